@@ -1,0 +1,221 @@
+#include "common/datafile/file_framework.h"
+
+#include "common/datafile/data_file_key.h"
+#include "common/datafile/scramble.h"
+#include "common/platform/atomic_write.h"
+#include "common/platform/debug_log.h"
+#include "common/platform/file_system.h"
+#include "common/text/code_page.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+QString startMarker(const CTable &table)
+{
+    return table.GetName() + QStringLiteral("_START");
+}
+
+QString endMarker(const CTable &table)
+{
+    return table.GetName() + QStringLiteral("_END");
+}
+
+QString withoutCr(QString line)
+{
+    return line.remove(QLatin1Char('\r'));
+}
+
+} // namespace
+
+CTable *CFileFramework::GetTable(const QString &name) const
+{
+    for (CTable *table : Sections()) {
+        if (table->GetName() == name)
+            return table;
+    }
+    return nullptr;
+}
+
+bool CFileFramework::Open(const QString &path, bool fullPath, Access access)
+{
+    QString resolved;
+    if (!resolvePath(path, fullPath, resolved))
+        return false;
+    QStringList lines;
+    if (!loadLines(resolved, lines) || !findMarkers(lines))
+        return false;
+    insertRows(lines);
+    m_path = QFileInfo(resolved).absoluteFilePath();
+    m_access = access;
+    m_error.clear();
+    OnLoaded();
+    return true;
+}
+
+bool CFileFramework::Save()
+{
+    if (m_path.isEmpty())
+        return Fail(KindWord() + QStringLiteral(" SAVE FAIL : the file was never opened or saved"));
+    if (IsReadOnly())
+        return Fail(KindWord() + QStringLiteral(" SAVE FAIL : opened read-only : ") + m_path);
+    QByteArray bytes;
+    if (!scrambledContent(bytes) || !writeFile(m_path, bytes, QStringLiteral(" SAVE FAIL : ")))
+        return false;
+    m_error.clear();
+    return true;
+}
+
+bool CFileFramework::SaveAs(const QString &path, bool fullPath)
+{
+    if (!fullPath && !CreateFolder(DefaultFolder()))
+        return Fail(QStringLiteral("DIRECTORY CREATE FAIL : ") + DefaultFolder());
+    QString resolved;
+    QByteArray bytes;
+    if (!resolvePath(path, fullPath, resolved) || !scrambledContent(bytes) || !CheckBeforeCreate(bytes)
+        || !writeFile(resolved, bytes, QStringLiteral(" CREATE FAIL : ")))
+        return false;
+    m_path = QFileInfo(resolved).absoluteFilePath();
+    m_access = Access::ReadWrite;
+    m_error.clear();
+    return true;
+}
+
+bool CFileFramework::ResetTable(const QString &, bool)
+{
+    return false;
+}
+
+QByteArray CFileFramework::Serialize() const
+{
+    QByteArray bytes;
+    for (const CTable *table : Sections()) {
+        QString text = startMarker(*table) + kLineEnd;
+        for (int row = 0; row < table->GetRowCount(); ++row)
+            text += table->GetRowText(row) + kLineEnd;
+        text += endMarker(*table) + kLineEnd;
+        bytes += ToCp949(text);
+    }
+    return bytes;
+}
+
+void CFileFramework::OnRowInserted(CTable &, int)
+{
+}
+
+QString CFileFramework::InsertFailTrace(const CTable &table, const QString &line) const
+{
+    return KindWord() + QLatin1Char(' ') + table.GetName().mid(1) + QStringLiteral(" INSERT FAIL : ") + line;
+}
+
+bool CFileFramework::CheckBeforeCreate(const QByteArray &)
+{
+    return true;
+}
+
+void CFileFramework::OnLoaded()
+{
+}
+
+bool CFileFramework::Fail(const QString &text)
+{
+    m_error = text;
+    DebugLog(text + QLatin1Char('\n'));
+    return false;
+}
+
+bool CFileFramework::resolvePath(const QString &path, bool fullPath, QString &resolved)
+{
+    if (fullPath) {
+        resolved = path;
+        return true;
+    }
+    if (!IsPlainFileName(path))
+        return Fail(KindWord() + QStringLiteral(" FILE NAME REFUSED : ") + path);
+    resolved = DefaultFolder() + path;
+    return true;
+}
+
+bool CFileFramework::loadLines(const QString &path, QStringList &lines)
+{
+    const std::optional<QByteArray> key = CurrentDataFileKey();
+    if (!key)
+        return Fail(KindWord() + QStringLiteral(" DATA FILE KEY MISSING OR INVALID"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + file.errorString().left(1024));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + file.errorString().left(1024));
+    std::optional<QStringList> text = ReadScrambledFile(content, *key);
+    if (!text)
+        return Fail(KindWord() + QStringLiteral(" DECRYPT FAIL"));
+    lines = std::move(*text);
+    return true;
+}
+
+bool CFileFramework::findMarkers(const QStringList &lines)
+{
+    const std::vector<CTable *> sections = Sections();
+    std::vector<int> starts(sections.size(), -1);
+    std::vector<int> ends(sections.size(), -1);
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString line = withoutCr(lines.at(index));
+        bool matched = false;
+        for (size_t s = 0; s < sections.size() && !matched; ++s) {
+            if (line == startMarker(*sections[s])) {
+                starts[s] = index;
+                matched = true;
+            }
+        }
+        for (size_t s = 0; s < sections.size() && !matched; ++s) {
+            if (line == endMarker(*sections[s])) {
+                ends[s] = index;
+                matched = true;
+            }
+        }
+    }
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (starts[s] < 0 || ends[s] < 0 || starts[s] >= ends[s])
+            return Fail(KindWord() + QStringLiteral(" DAMAGED"));
+    }
+    for (size_t s = 0; s < sections.size(); ++s)
+        sections[s]->SetMarkerLines(starts[s], ends[s]);
+    return true;
+}
+
+void CFileFramework::insertRows(const QStringList &lines)
+{
+    for (CTable *table : Sections()) {
+        for (int index = table->GetStartLine() + 1; index < table->GetEndLine(); ++index) {
+            const QString line = withoutCr(lines.at(index));
+            const int row = table->InsertRow(line, kTab);
+            if (row < 0)
+                DebugLog(InsertFailTrace(*table, line) + QLatin1Char('\n'));
+            else
+                OnRowInserted(*table, row);
+        }
+    }
+}
+
+bool CFileFramework::scrambledContent(QByteArray &bytes)
+{
+    const std::optional<QByteArray> key = CurrentDataFileKey();
+    if (!key)
+        return Fail(KindWord() + QStringLiteral(" DATA FILE KEY MISSING OR INVALID"));
+    bytes = Serialize();
+    ScrambleBytes(bytes, *key);
+    return true;
+}
+
+bool CFileFramework::writeFile(const QString &path, const QByteArray &bytes, const QString &failWord)
+{
+    QString reason;
+    if (!WriteFileAtomically(path, bytes, &reason))
+        return Fail(KindWord() + failWord + reason.left(1024));
+    return true;
+}

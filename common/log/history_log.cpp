@@ -1,0 +1,33 @@
+#include "common/log/history_log.h"
+
+#include "common/platform/file_system.h"
+#include "common/platform/module_folder.h"
+#include "common/text/time_text.h"
+
+#include <QFile>
+
+#include <mutex>
+
+QString HistoryLogPath()
+{
+    return CheckOutSubfolder(QString::fromUtf16(kLogsFolder)) + QStringLiteral("history.log");
+}
+
+void WriteHistoryLog(const QString &text)
+{
+    const QString record = QChar(0xFEFF) + GetNowString(false) + QLatin1Char('\t') + text + QStringLiteral("\r\n");
+    QByteArray bytes;
+    bytes.reserve(record.size() * 2);
+    for (const QChar c : record) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    if (!CreateFolder(CheckOutSubfolder(QString::fromUtf16(kLogsFolder))))
+        return;
+    QFile file(HistoryLogPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(bytes);
+}

@@ -1,0 +1,58 @@
+#include "tests/support/data_file_fixture.h"
+
+#include "common/datafile/data_file_key.h"
+#include "common/datafile/scramble.h"
+#include "common/platform/module_folder.h"
+#include "common/text/code_page.h"
+
+#include <QFile>
+
+QByteArray ScrambleFixture(const QString &plainText, const QByteArray &key)
+{
+    QString text = plainText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QByteArray bytes = ToCp949(text);
+    ScrambleBytes(bytes, key);
+    return bytes;
+}
+
+bool WriteScrambledFixture(const QString &path, const QString &plainText, const QByteArray &key)
+{
+    QFile file(path);
+    const QByteArray bytes = ScrambleFixture(plainText, key);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString ReadScrambledFixture(const QString &path, const QByteArray &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<QStringList> lines = ReadScrambledFile(file.readAll(), key);
+    return lines ? lines->join(QLatin1Char('\n')) + QLatin1Char('\n') : QString();
+}
+
+ScopedDataFileKey::ScopedDataFileKey(const QByteArray &key)
+{
+    SetDataFileKey(key);
+}
+
+ScopedDataFileKey::~ScopedDataFileKey()
+{
+    ClearDataFileKey();
+}
+
+ScopedProgramFolder::ScopedProgramFolder()
+{
+    SetModuleFolder(m_dir.path());
+}
+
+ScopedProgramFolder::~ScopedProgramFolder()
+{
+    SetModuleFolder(QString());
+}
+
+QString ScopedProgramFolder::path() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
