@@ -1,5 +1,7 @@
 #include "common/datafile/data_file_key.h"
 
+#include "common/platform/profile_file.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -30,6 +32,12 @@ bool SetDataFileKey(QByteArrayView key)
     std::lock_guard lock(state().mutex);
     state().key = valid ? std::optional<QByteArray>(key.toByteArray()) : std::nullopt;
     return valid;
+}
+
+bool LoadDataFileKey(const ProfileFile &settings)
+{
+    const std::optional<QString> key = settings.Read(kSettingSection, kDataFileKeySetting);
+    return SetDataFileKey(key ? key->toUtf8() : QByteArray());
 }
 
 void ClearDataFileKey()

@@ -1,5 +1,6 @@
 #include "common/platform/profile_file.h"
 
+#include "common/platform/atomic_write.h"
 #include "common/platform/module_folder.h"
 #include "common/text/code_page.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -323,8 +323,7 @@ bool save(const QString &path, const ProfileText &text)
     const QFileInfo target(link.exists() ? link.canonicalFilePath() : link.absoluteFilePath());
     if (isReadOnly(target) || isReadOnly(QFileInfo(target.absolutePath())))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 QMutex &writeMutex()

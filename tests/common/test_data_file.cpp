@@ -3,6 +3,7 @@
 #include "common/datafile/scramble.h"
 #include "common/log/history_log.h"
 #include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
 #include "common/text/code_page.h"
 #include "tests/support/data_file_fixture.h"
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void scrambleRoundTrip();
     void dataFileKeyValidation_data();
     void dataFileKeyValidation();
+    void dataFileKeyFromSettings_data();
+    void dataFileKeyFromSettings();
     void damagedFiles_data();
     void damagedFiles();
     void secondStartMarkerCounts();
@@ -139,6 +142,29 @@ void TestDataFile::dataFileKeyValidation()
     QFETCH(bool, valid);
     QCOMPARE(SetDataFileKey(key), valid);
     QCOMPARE(CurrentDataFileKey().has_value(), valid);
+}
+
+void TestDataFile::dataFileKeyFromSettings_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("key present") << u"[Setting]\r\nDataFileKey=QmkSampleKey2024\r\n"_qs << true;
+    QTest::newRow("name without regard to case") << u"[setting]\r\ndatafilekey=QmkSampleKey2024\r\n"_qs << true;
+    QTest::newRow("no key") << u"[Setting]\r\nAutoUpdate=Y\r\n"_qs << false;
+    QTest::newRow("empty key") << u"[Setting]\r\nDataFileKey=\r\n"_qs << false;
+    QTest::newRow("Korean characters") << u"[Setting]\r\nDataFileKey=QmkSampleKey20가나\r\n"_qs << false;
+}
+
+void TestDataFile::dataFileKeyFromSettings()
+{
+    QFETCH(QString, settings);
+    QFETCH(bool, loaded);
+
+    const QString path = m_program->path() + u"QmkSetting.ini"_qs;
+    QVERIFY(writeBytes(path, ToCp949(settings)));
+    QCOMPARE(LoadDataFileKey(ProfileFile(path)), loaded);
+    QCOMPARE(CurrentDataFileKey() == std::optional<QByteArray>("QmkSampleKey2024"), loaded);
 }
 
 void TestDataFile::damagedFiles_data()
