@@ -1,0 +1,40 @@
+#include "common/version/byte_source.h"
+
+#include <QFile>
+
+namespace {
+
+bool IsInside(quint64 offset, quint32 length, quint64 size)
+{
+    return offset <= size && length <= size - offset;
+}
+
+} // namespace
+
+quint64 MemoryByteSource::Size() const
+{
+    return static_cast<quint64>(bytes_.size());
+}
+
+std::optional<QByteArray> MemoryByteSource::Read(quint64 offset, quint32 length) const
+{
+    if (!IsInside(offset, length, Size()))
+        return std::nullopt;
+    return bytes_.sliced(static_cast<qsizetype>(offset), static_cast<qsizetype>(length)).toByteArray();
+}
+
+quint64 FileByteSource::Size() const
+{
+    const qint64 size = file_->size();
+    return size > 0 ? static_cast<quint64>(size) : 0;
+}
+
+std::optional<QByteArray> FileByteSource::Read(quint64 offset, quint32 length) const
+{
+    if (!IsInside(offset, length, Size()) || !file_->seek(static_cast<qint64>(offset)))
+        return std::nullopt;
+    QByteArray bytes = file_->read(length);
+    if (bytes.size() != static_cast<qsizetype>(length))
+        return std::nullopt;
+    return bytes;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <optional>
+
+class QFile;
+
+// Random access to the bytes of a file being parsed, so that a parser reads only the ranges it
+// needs and never more than a range it has checked. One source is used by one thread at a time.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+
+    virtual quint64 Size() const = 0;
+
+    // Exactly length bytes from offset; nullopt when the range is not wholly inside the source or
+    // cannot be read.
+    virtual std::optional<QByteArray> Read(quint64 offset, quint32 length) const = 0;
+};
+
+// Bytes in memory; the caller keeps them alive and unchanged while the source is used.
+class MemoryByteSource final : public ByteSource
+{
+public:
+    explicit MemoryByteSource(QByteArrayView bytes) : bytes_(bytes) {}
+
+    quint64 Size() const override;
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
+
+private:
+    QByteArrayView bytes_;
+};
+
+// A file opened for reading by the caller, who keeps it open while the source is used. A file that
+// shrinks meanwhile gives failed reads, never short ones.
+class FileByteSource final : public ByteSource
+{
+public:
+    explicit FileByteSource(QFile &file) : file_(&file) {}
+
+    quint64 Size() const override;
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
+
+private:
+    QFile *file_;
+};
