@@ -1,5 +1,6 @@
 #include "common/datafile/file_package.h"
 
+#include "common/datafile/lookup_map.h"
 #include "common/text/normalise.h"
 
 CFilePackage::CFilePackage()
@@ -32,9 +33,7 @@ std::vector<CTable *> CFilePackage::Sections() const
 void CFilePackage::OnRowInserted(CTable &table, int row)
 {
     if (&table == m_package.get()) {
-        const QString dbId = m_package->GetValue(row, QStringLiteral("DB_ID"));
-        if (!m_rowByDbId.contains(dbId))
-            m_rowByDbId.insert(dbId, row);
+        KeepFirstRow(m_rowByDbId, m_package->GetValue(row, QStringLiteral("DB_ID")), row);
         m_productKeys.insert(ToLookupKey(m_package->GetValue(row, QStringLiteral("PRODUCT"))));
     } else if (&table == m_sub.get()) {
         m_subRowsByPackage[m_sub->GetValue(row, QStringLiteral("PACKAGE_ID"))].append(row);
