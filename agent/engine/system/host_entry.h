@@ -1,0 +1,14 @@
+#pragma once
+
+#include "agent/engine/system/folder_entry.h"
+
+#include <QString>
+
+#include <optional>
+
+// The facts of the file or folder at hostPath (links followed) as a Windows file finder gives them:
+// the DOS attributes of "user.DOSATTRIB" where present, plus what the file system says (folder,
+// link, read-only without write permission, hidden for a name beginning with "."), size and times
+// (statx; birth time where the file system keeps it). name and windowsPath are left to the caller.
+// nullopt when it cannot be read or is neither a plain file nor a folder (a device, a pipe).
+std::optional<FolderEntry> ReadHostEntry(const QString &hostPath);

@@ -1,0 +1,304 @@
+#include "agent/engine/system/path_mapper.h"
+
+#include "agent/engine/system/host_entry.h"
+#include "common/platform/debug_log.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct WindowsPathParts {
+    QChar drive;
+    QStringList components;
+};
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// Characters that no Windows file name holds.
+bool isNameCharacter(QChar c)
+{
+    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
+    return c.unicode() >= 0x20 && !forbidden.contains(c);
+}
+
+bool isWindowsName(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+// "X:\a\b" (or with "/"), with "." dropped and ".." taken back; nullopt for a relative path, a
+// name Windows cannot hold, or ".." above the drive's root.
+std::optional<WindowsPathParts> splitWindowsPath(const QString &path)
+{
+    if (path.size() < 2 || path[1] != QLatin1Char(':') || path[0].unicode() > 0x7f || !path[0].isLetter())
+        return std::nullopt;
+    if (path.size() > 2 && !isSeparator(path[2]))
+        return std::nullopt;
+    WindowsPathParts parts{path[0].toUpper(), {}};
+    QString component;
+    const auto takeComponent = [&parts, &component]() {
+        const QString name = std::exchange(component, QString());
+        if (name.isEmpty() || name == QLatin1String("."))
+            return true;
+        if (name == QLatin1String("..")) {
+            if (parts.components.isEmpty())
+                return false;
+            parts.components.removeLast();
+            return true;
+        }
+        if (!isWindowsName(name))
+            return false;
+        parts.components.append(name);
+        return true;
+    };
+    for (qsizetype i = 2; i < path.size(); ++i) {
+        if (!isSeparator(path[i]))
+            component.append(path[i]);
+        else if (!takeComponent())
+            return std::nullopt;
+    }
+    if (!takeComponent())
+        return std::nullopt;
+    return parts;
+}
+
+QString joinHost(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString joinWindows(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('\\') + name;
+}
+
+std::optional<QString> canonicalPath(const QString &path)
+{
+    char *resolved = realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    return canonical;
+}
+
+bool isLink(const QString &path)
+{
+    struct stat info = {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info = {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const QString &path)
+{
+    struct stat info = {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// The names in a host folder that survive the way back to bytes (others cannot be opened by name).
+QStringList folderNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *item = readdir(dir)) {
+        const QByteArray raw(item->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) == raw)
+            names.append(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+// The entry of folder named name in any case: the exact name first, else the first match in
+// alphabetical order.
+std::optional<QString> findChild(const QString &folder, const QString &name)
+{
+    const QString exact = joinHost(folder, name);
+    if (exists(exact))
+        return exact;
+    std::optional<QString> best;
+    for (const QString &candidate : folderNames(folder)) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!best || candidate < *best))
+            best = candidate;
+    }
+    if (!best)
+        return std::nullopt;
+    return joinHost(folder, *best);
+}
+
+bool isSelfOrAbove(const QString &candidate, const QString &folder)
+{
+    return folder == candidate || folder.startsWith(joinHost(candidate, QString()));
+}
+
+bool isDriveName(const QString &name)
+{
+    return name.size() == 2 && name[1] == QLatin1Char(':') && name[0].unicode() <= 0x7f && name[0].isLetter();
+}
+
+} // namespace
+
+PathMapper::PathMapper(const QString &prefixFolder)
+    : prefix_(canonicalPath(prefixFolder).value_or(QString()))
+{
+    if (prefix_.isEmpty() || !isFolder(prefix_))
+        return;
+    const QString devices = joinHost(prefix_, QStringLiteral("dosdevices"));
+    if (!isFolder(devices)) {
+        if (const std::optional<QString> driveC = canonicalPath(joinHost(prefix_, QStringLiteral("drive_c"))); driveC && isFolder(*driveC))
+            drives_.insert(QLatin1Char('C'), *driveC);
+        return;
+    }
+    for (const QString &name : folderNames(devices)) {
+        if (!isDriveName(name))
+            continue;
+        const std::optional<QString> root = canonicalPath(joinHost(devices, name));
+        if (root && isFolder(*root) && isInsidePrefix(*root))
+            drives_.insert(name[0].toUpper(), *root);
+        else
+            DebugLog(QStringLiteral("drive %1 left out: its link leads out of %2\n").arg(name, prefix_));
+    }
+}
+
+bool PathMapper::isInsidePrefix(const QString &canonicalPath) const
+{
+    return !prefix_.isEmpty() && isSelfOrAbove(prefix_, canonicalPath);
+}
+
+QString PathMapper::GetDriveLetters() const
+{
+    QString letters;
+    for (auto drive = drives_.cbegin(); drive != drives_.cend(); ++drive)
+        letters.append(drive.key());
+    return letters;
+}
+
+std::optional<QString> PathMapper::followLink(const QString &linkPath) const
+{
+    const std::optional<QString> target = canonicalPath(linkPath);
+    if (!target || !isInsidePrefix(*target))
+        return std::nullopt;
+    return target;
+}
+
+std::optional<PathMapper::Resolved> PathMapper::resolve(const QString &windowsPath) const
+{
+    const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
+    if (!parts || !drives_.contains(parts->drive))
+        return std::nullopt;
+    Resolved resolved{drives_.value(parts->drive), QString()};
+    for (const QString &component : parts->components) {
+        const std::optional<QString> next = findChild(resolved.hostPath, component);
+        if (!next)
+            return std::nullopt;
+        resolved.linkPath.clear();
+        if (!isLink(*next)) {
+            resolved.hostPath = *next;
+            continue;
+        }
+        const std::optional<QString> target = followLink(*next);
+        if (!target)
+            return std::nullopt;
+        resolved.hostPath = *target;
+        resolved.linkPath = *next;
+    }
+    return resolved;
+}
+
+std::optional<QString> PathMapper::ToHostPath(const QString &windowsPath) const
+{
+    const std::optional<Resolved> resolved = resolve(windowsPath);
+    if (!resolved)
+        return std::nullopt;
+    return resolved->hostPath;
+}
+
+std::optional<QString> PathMapper::ToWindowsPath(const QString &hostPath) const
+{
+    const std::optional<QString> canonical = canonicalPath(hostPath);
+    if (!canonical)
+        return std::nullopt;
+    std::optional<QChar> best;
+    for (auto drive = drives_.cbegin(); drive != drives_.cend(); ++drive) {
+        if (isSelfOrAbove(drive.value(), *canonical) && (!best || drive.value().size() > drives_.value(*best).size()))
+            best = drive.key();
+    }
+    if (!best)
+        return std::nullopt;
+    QString rest = canonical->mid(drives_.value(*best).size());
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (!rest.startsWith(QLatin1Char('\\')))
+        rest.prepend(QLatin1Char('\\'));
+    return QString(*best) + QLatin1Char(':') + rest;
+}
+
+std::optional<FolderEntry> PathMapper::FindEntry(const QString &windowsPath) const
+{
+    const std::optional<Resolved> resolved = resolve(windowsPath);
+    if (!resolved)
+        return std::nullopt;
+    const QString &stored = resolved->linkPath.isEmpty() ? resolved->hostPath : resolved->linkPath;
+    std::optional<FolderEntry> entry = ReadHostEntry(stored);
+    if (!entry)
+        return std::nullopt;
+    entry->hostPath = resolved->hostPath;
+    entry->windowsPath = windowsPath;
+    if (splitWindowsPath(windowsPath)->components.isEmpty())
+        entry->attributes &= ~kFileAttributeHidden;
+    else
+        entry->name = stored.section(QLatin1Char('/'), -1);
+    return entry;
+}
+
+std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsFolder) const
+{
+    const std::optional<Resolved> folder = resolve(windowsFolder);
+    if (!folder || !isFolder(folder->hostPath))
+        return std::nullopt;
+    QList<FolderEntry> entries;
+    for (const QString &name : folderNames(folder->hostPath)) {
+        if (!isWindowsName(name))
+            continue;
+        const QString hostPath = joinHost(folder->hostPath, name);
+        std::optional<QString> target;
+        if (isLink(hostPath)) {
+            target = followLink(hostPath);
+            if (!target || isSelfOrAbove(*target, folder->hostPath))
+                continue;
+        }
+        std::optional<FolderEntry> entry = ReadHostEntry(hostPath);
+        if (!entry)
+            continue;
+        if (target)
+            entry->hostPath = *target;
+        entry->name = name;
+        entry->windowsPath = joinWindows(windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder, name);
+        entries.append(*entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "agent/engine/system/folder_entry.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// Maps the Windows paths of a Wine-style prefix to host paths and back. Drives are the links
+// dosdevices/<letter>: of the prefix (a prefix without dosdevices/ but with drive_c/ has C:).
+// Each path component is matched without regard to case. Nothing outside the prefix is reached:
+// a drive whose link leads out of it is left out, ".." above a drive's root is refused, and so is
+// any link on the way (or in a listing) that leads out of the prefix. Thread-safe.
+class PathMapper {
+public:
+    // A mapper without drives when prefixFolder does not exist.
+    explicit PathMapper(const QString &prefixFolder);
+
+    // The canonical host folder of the prefix ("" when it does not exist).
+    const QString &PrefixFolder() const { return prefix_; }
+
+    // The drive letters, upper-case, in alphabetical order ("CD").
+    QString GetDriveLetters() const;
+
+    // The host path of an existing file or folder ("C:\Program Files\x.exe", "c:/PROGRAM FILES/X.EXE"
+    // alike); nullopt when the path is not absolute on a drive, does not exist or would leave the
+    // prefix.
+    std::optional<QString> ToHostPath(const QString &windowsPath) const;
+
+    // The Windows path of an existing host path inside one of the drives; nullopt otherwise.
+    std::optional<QString> ToWindowsPath(const QString &hostPath) const;
+
+    // The entry at windowsPath, its windowsPath as given; nullopt as for ToHostPath or when the
+    // entry cannot be read.
+    std::optional<FolderEntry> FindEntry(const QString &windowsPath) const;
+
+    // The entries of a folder (without "." and ".."), sorted by name without regard to case, each
+    // windowsPath built from windowsFolder as given and the entry's name. Passed over: names that
+    // a Windows path cannot hold or that are not valid file-name text, links that lead out of the
+    // prefix or to a folder above them, devices and pipes. nullopt when the folder cannot be read.
+    std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const;
+
+private:
+    struct Resolved {
+        QString hostPath;
+        QString linkPath; // the link that led to hostPath, when the last component was one
+    };
+
+    std::optional<Resolved> resolve(const QString &windowsPath) const;
+    std::optional<QString> followLink(const QString &linkPath) const;
+    bool isInsidePrefix(const QString &canonicalPath) const;
+
+    QString prefix_;
+    QMap<QChar, QString> drives_; // letter -> canonical host folder of the drive's root
+};

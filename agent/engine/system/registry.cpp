@@ -1,0 +1,136 @@
+#include "agent/engine/system/registry.h"
+
+#include <QtEndian>
+
+namespace {
+
+QByteArray utf16Bytes(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString utf16Text(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<uchar>(bytes[i]);
+        const auto high = static_cast<uchar>(bytes[i + 1]);
+        text.append(QChar(static_cast<char16_t>(low | (high << 8))));
+    }
+    return text;
+}
+
+QString hexBytes(const QByteArray &bytes)
+{
+    QStringList pairs;
+    pairs.reserve(bytes.size());
+    for (const char byte : bytes)
+        pairs.append(QStringLiteral("%1").arg(static_cast<uchar>(byte), 2, 16, QLatin1Char('0')));
+    return pairs.join(QLatin1Char(','));
+}
+
+} // namespace
+
+RegistryValue RegistryValue::FromString(const QString &text, quint32 type)
+{
+    return {type, utf16Bytes(text + QChar(0))};
+}
+
+RegistryValue RegistryValue::FromMultiString(const QStringList &strings)
+{
+    QString text;
+    for (const QString &s : strings)
+        text += s + QChar(0);
+    return {kRegMultiString, utf16Bytes(text + QChar(0))};
+}
+
+RegistryValue RegistryValue::FromDword(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return {kRegDword, bytes};
+}
+
+QString RegistryValue::Text() const
+{
+    switch (type) {
+    case kRegString:
+    case kRegExpandString:
+    case kRegLink: {
+        const QString text = utf16Text(data);
+        const qsizetype end = text.indexOf(QChar(0));
+        return end < 0 ? text : text.left(end);
+    }
+    case kRegMultiString: {
+        QStringList strings = utf16Text(data).split(QChar(0));
+        while (!strings.isEmpty() && strings.last().isEmpty())
+            strings.removeLast();
+        return strings.join(QLatin1Char('\n'));
+    }
+    case kRegDword:
+    case kRegDwordBigEndian:
+        if (const auto number = Dword())
+            return QString::number(*number);
+        break;
+    case kRegQword:
+        if (data.size() >= 8)
+            return QString::number(qFromLittleEndian<quint64>(data.constData()));
+        break;
+    default:
+        break;
+    }
+    return hexBytes(data);
+}
+
+std::optional<quint32> RegistryValue::Dword() const
+{
+    if (data.size() < 4)
+        return std::nullopt;
+    if (type == kRegDword)
+        return qFromLittleEndian<quint32>(data.constData());
+    if (type == kRegDwordBigEndian)
+        return qFromBigEndian<quint32>(data.constData());
+    return std::nullopt;
+}
+
+std::optional<QString> RegistryKey::ReadString(const QString &name) const
+{
+    const std::optional<RegistryValue> value = ReadValue(name);
+    if (!value)
+        return std::nullopt;
+    return value->Text();
+}
+
+std::optional<quint32> RegistryKey::ReadDword(const QString &name) const
+{
+    const std::optional<RegistryValue> value = ReadValue(name);
+    if (!value)
+        return std::nullopt;
+    return value->Dword();
+}
+
+QStringList RegistryKey::ReadSubkeyNames() const
+{
+    QStringList names;
+    QString name;
+    for (int index = 0;; ++index) {
+        const RegistryStatus status = EnumSubkey(index, &name);
+        if (status == RegistryStatus::NoMoreItems)
+            break;
+        if (status == RegistryStatus::Ok)
+            names.append(name);
+    }
+    return names;
+}
+
+bool Registry::HasSeparate32BitView() const
+{
+    return OpenKey(RegistryRoot::LocalMachine, QStringLiteral("Software\\Wow6432Node"), RegistryView::Bits64) != nullptr;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "agent/engine/system/registry.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// One key of a hive held in memory: its values and its subkeys, kept in the order Windows lists
+// them (names compared without regard to case). Not thread-safe while it is being built.
+class RegistryTreeKey {
+public:
+    explicit RegistryTreeKey(QString name);
+
+    const QString &Name() const { return name_; }
+
+    // The subkey of that name (any case); nullptr when there is none.
+    const RegistryTreeKey *Child(const QString &name) const;
+    RegistryTreeKey *Child(const QString &name);
+    // The subkey of that name, created when missing (with the name's case as given).
+    RegistryTreeKey &AddChild(const QString &name);
+
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    const RegistryTreeKey &ChildAt(int index) const { return *children_[static_cast<size_t>(index)]; }
+
+    // The value of that name (empty: the default value); nullptr when absent.
+    const RegistryValue *Value(const QString &name) const;
+    void SetValue(const QString &name, const RegistryValue &value);
+    // The names of the values in the order they were first set.
+    QStringList ValueNames() const;
+
+    // A link key (Wine's "#link") stands for the key named by its SymbolicLinkValue.
+    bool IsLink() const { return isLink_; }
+    void SetLink(bool isLink) { isLink_ = isLink; }
+
+private:
+    std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator findChild(const QString &folded) const;
+
+    QString name_;
+    QString folded_;
+    std::vector<std::unique_ptr<RegistryTreeKey>> children_; // sorted by folded name
+    std::vector<std::pair<QString, RegistryValue>> values_;   // name and value
+    QHash<QString, size_t> valueIndex_;                      // folded name -> index in values_
+    bool isLink_ = false;
+};
+
+// A hive: a tree of keys under a nameless root.
+class RegistryTree {
+public:
+    RegistryTree();
+
+    RegistryTreeKey &Root() { return *root_; }
+    const RegistryTreeKey &Root() const { return *root_; }
+
+    // The key at the components' path, with any missing keys on the way created.
+    RegistryTreeKey &CreateKey(const QStringList &components);
+    // The key at the components' path without following links; nullptr when missing.
+    const RegistryTreeKey *FindKey(const QStringList &components) const;
+
+private:
+    std::unique_ptr<RegistryTreeKey> root_;
+};
+
+// The components of a key path: split at "\", empty components dropped.
+QStringList SplitKeyPath(const QString &path);

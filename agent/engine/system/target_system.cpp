@@ -1,0 +1,17 @@
+#include "agent/engine/system/target_system.h"
+
+QString TargetSystem::GetEnvironmentVariable(const QString &name) const
+{
+    return GetEnvironment().value(name.toUpper());
+}
+
+QString TargetSystem::ExpandEnvironmentStrings(const QString &text) const
+{
+    return ExpandEnvironmentText(text, GetEnvironment());
+}
+
+QStringList TargetSystem::GetFontFolders() const
+{
+    return {GetWindowsFolder() + QStringLiteral("\\Fonts"),
+            GetUserFolder() + QStringLiteral("\\AppData\\Local\\Microsoft\\Windows\\Fonts")};
+}

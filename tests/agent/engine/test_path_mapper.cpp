@@ -1,0 +1,182 @@
+#include "agent/engine/system/path_mapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void makeFile(const QString &path, const QByteArray &bytes = "x")
+{
+    QVERIFY(QDir().mkpath(path.section(u'/', 0, -2)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void makeLink(const QString &target, const QString &link)
+{
+    QVERIFY(QDir().mkpath(link.section(u'/', 0, -2)));
+    QVERIFY2(QFile::link(target, link), qPrintable(link));
+}
+
+} // namespace
+
+// A prefix with drives c: and d:, a drive z: that leads to the host's root, and links inside and
+// out of the prefix; beside it a folder "outside" that no Windows path may reach.
+class TestPathMapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void drivesComeFromDosdevices();
+    void prefixWithoutDosdevicesHasDriveC();
+    void resolvesWithoutRegardToCase_data();
+    void resolvesWithoutRegardToCase();
+    void refusesToLeaveThePrefix_data();
+    void refusesToLeaveThePrefix();
+    void listingKeepsTheWindowsPathAsGiven();
+    void listingPassesOverLinksOutAndUp();
+    void findEntryKeepsTheWindowsPath();
+    void mapsHostPathsBack();
+
+private:
+    QString host(const QString &relative) const { return root_.filePath(u"prefix/"_s + relative); }
+
+    QTemporaryDir root_;
+    std::optional<PathMapper> mapper_;
+};
+
+void TestPathMapper::initTestCase()
+{
+    QVERIFY(root_.isValid());
+    makeFile(host(u"drive_c/Program Files/Northwind/Paint.EXE"_s));
+    makeFile(host(u"drive_c/windows/system32/notepad.exe"_s));
+    makeFile(host(u"drive_d/Docs/Report.hwp"_s));
+    makeFile(root_.filePath(u"outside/secret.txt"_s));
+    makeLink(u"../drive_c"_s, host(u"dosdevices/c:"_s));
+    makeLink(u"../drive_d"_s, host(u"dosdevices/d:"_s));
+    makeLink(u"/"_s, host(u"dosdevices/z:"_s));
+    makeLink(u"../../outside"_s, host(u"drive_c/escape"_s));
+    makeLink(u"../drive_d/Docs"_s, host(u"drive_c/docs link"_s));
+    makeLink(u"../windows"_s, host(u"drive_c/Program Files/up"_s));
+    makeLink(u"."_s, host(u"drive_c/Program Files/self"_s));
+    mapper_.emplace(root_.filePath(u"prefix"_s));
+}
+
+void TestPathMapper::drivesComeFromDosdevices()
+{
+    QCOMPARE(mapper_->GetDriveLetters(), u"CD"_s);
+    QCOMPARE(mapper_->ToHostPath(u"D:\\"_s), std::optional<QString>(QDir(host(u"drive_d"_s)).canonicalPath()));
+}
+
+void TestPathMapper::prefixWithoutDosdevicesHasDriveC()
+{
+    QTemporaryDir prefix;
+    makeFile(prefix.filePath(u"drive_c/autoexec.bat"_s));
+    const PathMapper mapper(prefix.path());
+    QCOMPARE(mapper.GetDriveLetters(), u"C"_s);
+    QVERIFY(mapper.ToHostPath(u"C:\\AUTOEXEC.BAT"_s));
+    QCOMPARE(PathMapper(prefix.filePath(u"missing"_s)).GetDriveLetters(), QString());
+}
+
+void TestPathMapper::resolvesWithoutRegardToCase_data()
+{
+    QTest::addColumn<QString>("windowsPath");
+    QTest::addColumn<QString>("hostPath");
+
+    QTest::newRow("as stored") << u"C:\\Program Files\\Northwind\\Paint.EXE"_s << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
+    QTest::newRow("any case") << u"c:\\PROGRAM FILES\\northwind\\paint.exe"_s << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
+    QTest::newRow("forward slashes, doubled separators") << u"C:/program files//Northwind/"_s << u"drive_c/Program Files/Northwind"_s;
+    QTest::newRow("dot and dot-dot inside the drive") << u"C:\\Program Files\\.\\..\\WINDOWS\\System32"_s << u"drive_c/windows/system32"_s;
+    QTest::newRow("drive root") << u"c:"_s << u"drive_c"_s;
+    QTest::newRow("link inside the prefix") << u"C:\\Docs Link\\report.HWP"_s << u"drive_d/Docs/Report.hwp"_s;
+}
+
+void TestPathMapper::resolvesWithoutRegardToCase()
+{
+    QFETCH(QString, windowsPath);
+    QFETCH(QString, hostPath);
+    QCOMPARE(mapper_->ToHostPath(windowsPath), std::optional<QString>(QFileInfo(host(hostPath)).canonicalFilePath()));
+}
+
+void TestPathMapper::refusesToLeaveThePrefix_data()
+{
+    QTest::addColumn<QString>("windowsPath");
+
+    QTest::newRow("dot-dot above the drive's root") << u"C:\\..\\..\\outside\\secret.txt"_s;
+    QTest::newRow("dot-dot above the root later on") << u"C:\\windows\\..\\..\\drive_d"_s;
+    QTest::newRow("link out of the prefix") << u"C:\\escape\\secret.txt"_s;
+    QTest::newRow("the link out itself") << u"C:\\escape"_s;
+    QTest::newRow("drive linked to the host's root") << u"Z:\\etc\\passwd"_s;
+    QTest::newRow("unknown drive") << u"Q:\\"_s;
+    QTest::newRow("relative path") << u"Program Files\\Northwind"_s;
+    QTest::newRow("no separator after the colon") << u"C:windows"_s;
+    QTest::newRow("character no Windows name holds") << u"C:\\Program Files\\North*"_s;
+    QTest::newRow("missing file") << u"C:\\windows\\missing.exe"_s;
+}
+
+void TestPathMapper::refusesToLeaveThePrefix()
+{
+    QFETCH(QString, windowsPath);
+    QCOMPARE(mapper_->ToHostPath(windowsPath), std::nullopt);
+    QCOMPARE(mapper_->FindEntry(windowsPath).has_value(), false);
+}
+
+void TestPathMapper::listingKeepsTheWindowsPathAsGiven()
+{
+    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"c:\\PROGRAM FILES\\northwind"_s);
+    QVERIFY(entries);
+    QCOMPARE(entries->size(), 1);
+    const FolderEntry &paint = entries->first();
+    QCOMPARE(paint.name, u"Paint.EXE"_s);
+    QCOMPARE(paint.windowsPath, u"c:\\PROGRAM FILES\\northwind\\Paint.EXE"_s);
+    QCOMPARE(paint.hostPath, host(u"drive_c/Program Files/Northwind/Paint.EXE"_s));
+    QCOMPARE(paint.size, 1);
+    QVERIFY(!paint.IsFolder());
+
+    const std::optional<QList<FolderEntry>> root = mapper_->ListFolder(u"C:"_s);
+    QVERIFY(root);
+    QStringList paths;
+    for (const FolderEntry &entry : *root)
+        paths.append(entry.windowsPath);
+    QCOMPARE(paths, (QStringList{u"C:\\docs link"_s, u"C:\\Program Files"_s, u"C:\\windows"_s}));
+}
+
+void TestPathMapper::listingPassesOverLinksOutAndUp()
+{
+    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\Program Files"_s);
+    QVERIFY(entries);
+    QStringList names;
+    for (const FolderEntry &entry : *entries)
+        names.append(entry.name);
+    // "self" leads to the folder itself: walking it would never end. "up" leads elsewhere: kept.
+    QCOMPARE(names, (QStringList{u"Northwind"_s, u"up"_s}));
+    QCOMPARE(mapper_->ListFolder(u"C:\\escape"_s), std::nullopt);
+    QCOMPARE(mapper_->ListFolder(u"C:\\Program Files\\Northwind\\Paint.exe"_s), std::nullopt);
+}
+
+void TestPathMapper::findEntryKeepsTheWindowsPath()
+{
+    const std::optional<FolderEntry> entry = mapper_->FindEntry(u"c:\\windows\\SYSTEM32"_s);
+    QVERIFY(entry);
+    QCOMPARE(entry->windowsPath, u"c:\\windows\\SYSTEM32"_s);
+    QCOMPARE(entry->name, u"system32"_s);
+    QVERIFY(entry->IsFolder());
+}
+
+void TestPathMapper::mapsHostPathsBack()
+{
+    QCOMPARE(mapper_->ToWindowsPath(host(u"drive_c/windows/system32/notepad.exe"_s)),
+             std::optional<QString>(u"C:\\windows\\system32\\notepad.exe"_s));
+    QCOMPARE(mapper_->ToWindowsPath(host(u"drive_d"_s)), std::optional<QString>(u"D:\\"_s));
+    QCOMPARE(mapper_->ToWindowsPath(root_.filePath(u"outside/secret.txt"_s)), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestPathMapper)
+#include "test_path_mapper.moc"
