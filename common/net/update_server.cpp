@@ -1,0 +1,68 @@
+#include "common/net/update_server.h"
+
+#include "common/net/http_get.h"
+#include "common/net/server_settings.h"
+#include "common/platform/debug_log.h"
+#include "common/text/cell_text.h"
+#include "common/text/code_page.h"
+
+#include <QUrl>
+
+#include <json/json.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+QString ServerUrl(QStringView path)
+{
+    const QString base = UpdateServerBaseUrl();
+    return base.isEmpty() ? QString() : base + path.toString();
+}
+
+} // namespace
+
+QString GetChecklistDateUrl()
+{
+    return ServerUrl(kChecklistDatePath);
+}
+
+QString GetModuleVersionUrl()
+{
+    return ServerUrl(kModuleVersionPath);
+}
+
+QString GetDataFileUrl(const QString &fileName)
+{
+    const QString url = ServerUrl(kDataFileDownloadPath);
+    return url.isEmpty() ? url : url + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+}
+
+QString ChecklistDateOfReply(const QByteArray &reply)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["failIfExtra"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject())
+        return QString();
+    const Json::Value &date = root["DATE"];
+    if (!date.isString())
+        return QString();
+    const std::string text = date.asString();
+    return FlattenLineBreaks(FromCp949(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+QString GetServerChecklistDate()
+{
+    QString reply;
+    const int error = HttpGetText(GetChecklistDateUrl(), reply);
+    if (error != 0) {
+        DebugLog(QStringLiteral("#### server check error: %1 \r\n").arg(error));
+        return QString();
+    }
+    return ChecklistDateOfReply(ToCp949(reply));
+}

@@ -1,0 +1,133 @@
+#include "tests/support/loopback_http_server.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+const QByteArray kHeaderEnd = QByteArrayLiteral("\r\n\r\n");
+
+QByteArray StatusLine(int status)
+{
+    const QByteArray reason = status == 200 ? QByteArrayLiteral("OK") : QByteArrayLiteral("Scripted");
+    return QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(status) + ' ' + reason + "\r\n";
+}
+
+QByteArray Head(int status, qsizetype contentLength)
+{
+    QByteArray head = StatusLine(status) + QByteArrayLiteral("Content-Type: application/octet-stream\r\n");
+    if (contentLength >= 0)
+        head += QByteArrayLiteral("Content-Length: ") + QByteArray::number(contentLength) + "\r\n";
+    return head + QByteArrayLiteral("Connection: close\r\n\r\n");
+}
+
+// The target of a request line "GET <target> HTTP/1.1".
+QString TargetOf(const QByteArray &request)
+{
+    const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
+    return words.size() >= 2 ? QString::fromLatin1(words.at(1)) : QString();
+}
+
+} // namespace
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Body(const QByteArray &body, int status)
+{
+    return Reply{Reply::Mode::Whole, status, body, body.size()};
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::BodyWithoutLength(const QByteArray &body)
+{
+    return Reply{Reply::Mode::WithoutLength, 200, body, body.size()};
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Cut(const QByteArray &body, qsizetype sentBytes)
+{
+    return Reply{Reply::Mode::Cut, 200, body, sentBytes};
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Stall()
+{
+    return Reply{Reply::Mode::Stall, 200, QByteArray(), 0};
+}
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    m_context = new QObject;
+    m_context->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_server = new QTcpServer(m_context);
+            QObject::connect(m_server, &QTcpServer::newConnection, m_context, [this] { Accept(); });
+            if (m_server->listen(QHostAddress::LocalHost, 0))
+                m_port = m_server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // The context, the server and every open connection go with the thread.
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString LoopbackHttpServer::BaseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void LoopbackHttpServer::SetReply(const QString &target, const Reply &reply)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replies.insert(target, reply);
+}
+
+QStringList LoopbackHttpServer::Requests() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void LoopbackHttpServer::Accept()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        socket->setParent(m_context);
+        QObject::connect(socket, &QTcpSocket::readyRead, m_context, [this, socket] { Answer(socket); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void LoopbackHttpServer::Answer(QTcpSocket *socket)
+{
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains(kHeaderEnd) || socket->property("answered").toBool())
+        return;
+    socket->setProperty("answered", true);
+    const Reply reply = ReplyFor(TargetOf(request));
+    switch (reply.mode) {
+    case Reply::Mode::Stall:
+        return;
+    case Reply::Mode::Whole:
+        socket->write(Head(reply.status, reply.body.size()) + reply.body);
+        break;
+    case Reply::Mode::WithoutLength:
+        socket->write(Head(reply.status, -1) + reply.body);
+        break;
+    case Reply::Mode::Cut:
+        socket->write(Head(reply.status, reply.body.size()) + reply.body.left(reply.sentBytes));
+        break;
+    }
+    socket->disconnectFromHost();
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::ReplyFor(const QString &target)
+{
+    const std::lock_guard lock(m_mutex);
+    m_requests.append(target);
+    return m_replies.value(target, Body(QByteArrayLiteral("not found"), 404));
+}
