@@ -5,6 +5,7 @@ InspectEvent::InspectEvent(int message, qint64 param, const QString &text)
     , m_param(param)
     , m_text(text)
 {
+    Q_ASSERT(message >= QEvent::User && message <= QEvent::MaxUser);
 }
 
 InspectEventVersion::InspectEventVersion(const QString &version, const QString &date)
