@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/event/inspect_event.h"
+
+// The status event: message kMsgStatus (1127) with one line for the status area.
+class InspectEventStatus : public InspectEvent
+{
+public:
+    explicit InspectEventStatus(const QString &text = QString());
+};
