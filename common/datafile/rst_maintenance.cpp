@@ -1,0 +1,142 @@
+// CFileRST: deleting installations, programs and PCs, blanking personal data, recounting, sorting.
+
+#include "common/datafile/file_rst.h"
+
+#include "common/datafile/finding_sort.h"
+#include "common/datafile/table_cells.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+const QString kUserId = QStringLiteral("USER_ID");
+const QString kSwId = QStringLiteral("SW_ID");
+const QString kInstallCount = QStringLiteral("INSTALL_CNT");
+const QString kRightCount = QStringLiteral("RIGHT_CNT");
+
+QString cellOf(const QStringList &cells, int column)
+{
+    return column >= 0 && column < cells.size() ? cells.at(column) : QStringLiteral("-");
+}
+
+// The rows among rows that table has, each once.
+std::set<int> existingRows(const CTableMulti &table, const std::vector<int> &rows)
+{
+    std::set<int> existing;
+    for (int row : rows) {
+        if (row >= 0 && row < table.GetRowCount())
+            existing.insert(row);
+    }
+    return existing;
+}
+
+// Deletes the chosen rows of table and returns the cells of their column, in table order.
+QSet<QString> deleteRows(CTableMulti &table, const std::set<int> &rows, const QString &column)
+{
+    const int index = table.FindColumn(column);
+    QSet<QString> deleted;
+    int row = -1;
+    RemoveRowsWhere(table, [&](const QStringList &cells) {
+        if (rows.count(++row) == 0)
+            return false;
+        deleted.insert(cellOf(cells, index));
+        return true;
+    });
+    return deleted;
+}
+
+// Deletes the rows of table whose column holds one of keys (compared exactly); the number deleted.
+int deleteRowsWithKey(CTableMulti &table, const QString &column, const QSet<QString> &keys)
+{
+    const int index = table.FindColumn(column);
+    return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(cellOf(cells, index)); });
+}
+
+} // namespace
+
+bool CFileRST::DeleteInstallations(int swRow, const std::vector<int> &ordinals)
+{
+    if (ordinals.empty() || swRow < 0 || swRow >= m_swList->GetRowCount())
+        return false;
+    const QString programId = m_swList->GetValue(swRow, kId);
+    const std::set<int> chosen(ordinals.cbegin(), ordinals.cend());
+    const int swIdColumn = m_pcHistory->FindColumn(kSwId);
+    int ordinal = 0;
+    const int deleted = RemoveRowsWhere(*m_pcHistory, [&](const QStringList &cells) {
+        return cellOf(cells, swIdColumn) == programId && chosen.count(++ordinal) > 0;
+    });
+    if (deleted == 0)
+        return false;
+    const int installed = std::max(0, ReadCount(m_swList->GetValue(swRow, kInstallCount)) - deleted);
+    const int owned = std::min(installed, ReadCount(m_swList->GetValue(swRow, kRightCount)));
+    m_swList->SetValue(swRow, kInstallCount, QString::number(installed));
+    m_swList->SetValue(swRow, kRightCount, QString::number(owned));
+    RemoveUninstalledSw();
+    return true;
+}
+
+bool CFileRST::DeleteSwRows(const std::vector<int> &rows)
+{
+    const std::set<int> chosen = existingRows(*m_swList, rows);
+    if (chosen.empty())
+        return false;
+    deleteRowsWithKey(*m_pcHistory, kSwId, deleteRows(*m_swList, chosen, kId));
+    RemoveUninstalledSw();
+    return true;
+}
+
+bool CFileRST::DeleteUserRows(const std::vector<int> &rows)
+{
+    const std::set<int> chosen = existingRows(*m_userInfo, rows);
+    if (!chosen.empty()) {
+        deleteRowsWithKey(*m_pcHistory, kUserId, deleteRows(*m_userInfo, chosen, kId));
+        RecountInstalls();
+    }
+    RemoveUninstalledSw();
+    return !chosen.empty();
+}
+
+bool CFileRST::BlankUserInfoColumn(int code)
+{
+    static const QStringList columns = {QStringLiteral("GROUP_NAME"), QStringLiteral("USER_NAME"),
+                                        QStringLiteral("PC_NAME"), QStringLiteral("PC_IP")};
+    if (code < 0 || code >= columns.size())
+        return true;
+    for (int row = 0; row < m_userInfo->GetRowCount(); ++row)
+        m_userInfo->SetValue(row, columns.at(code), QStringLiteral("-"));
+    return true;
+}
+
+bool CFileRST::RecountInstalls()
+{
+    const int swIdColumn = m_pcHistory->FindColumn(kSwId);
+    QHash<QString, int> installs;
+    for (int row = 0; row < m_pcHistory->GetRowCount(); ++row)
+        ++installs[CellAt(*m_pcHistory, row, swIdColumn)];
+    for (int row = 0; row < m_swList->GetRowCount(); ++row) {
+        const int installed = installs.value(m_swList->GetValue(row, kId), 0);
+        const int owned = std::min(installed, ReadCount(m_swList->GetValue(row, kRightCount)));
+        m_swList->SetValue(row, kInstallCount, QString::number(installed));
+        m_swList->SetValue(row, kRightCount, QString::number(owned));
+    }
+    SetBaseInfoValue(QStringLiteral("PC_COUNT"), QString::number(m_userInfo->GetRowCount()));
+    return true;
+}
+
+bool CFileRST::RemoveUninstalledSw()
+{
+    const int column = m_swList->FindColumn(kInstallCount);
+    RemoveRowsWhere(*m_swList, [&](const QStringList &cells) { return ReadCount(cellOf(cells, column)) == 0; });
+    return true;
+}
+
+bool CFileRST::SortSwList(const QString &firstKey, bool ascending, const QString &secondKey)
+{
+    SortRowsByKeys(*m_swList, firstKey, secondKey, ascending);
+    return true;
+}

@@ -1,0 +1,314 @@
+#include "common/datafile/file_rst.h"
+#include "common/platform/file_system.h"
+#include "tests/support/data_file_fixture.h"
+#include "tests/support/rst_fixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using Rows = std::vector<int>;
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+
+// The programs as "ID:INSTALL_CNT:RIGHT_CNT", in table order.
+QStringList programs(const CFileRST &result)
+{
+    QStringList rows;
+    const CTableMulti &table = *result.SwList();
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        rows.append(table.GetValue(row, u"ID"_qs) + QLatin1Char(':') + table.GetValue(row, u"INSTALL_CNT"_qs)
+                    + QLatin1Char(':') + table.GetValue(row, u"RIGHT_CNT"_qs));
+    return rows;
+}
+
+// The history as "USER_ID/SW_ID", in table order.
+QStringList history(const CFileRST &result)
+{
+    QStringList rows;
+    const CTableMulti &table = *result.PcHistory();
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        rows.append(table.GetValue(row, u"USER_ID"_qs) + QLatin1Char('/') + table.GetValue(row, u"SW_ID"_qs));
+    return rows;
+}
+
+QStringList column(const CTableMulti &table, const QString &name)
+{
+    QStringList cells;
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        cells.append(table.GetValue(row, name));
+    return cells;
+}
+
+QStringList split(const char *text)
+{
+    return text[0] ? QString::fromLatin1(text).split(QLatin1Char(' ')) : QStringList();
+}
+
+} // namespace
+
+class TestRstMaintenance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void deleteInstallations_data();
+    void deleteInstallations();
+    void deleteSwRows_data();
+    void deleteSwRows();
+    void deleteUserRows_data();
+    void deleteUserRows();
+    void blankUserInfoColumn_data();
+    void blankUserInfoColumn();
+    void recountInstalls_data();
+    void recountInstalls();
+    void recountWithoutBaseInfoRow();
+    void removeUninstalledSw();
+    void sortSwList_data();
+    void sortSwList();
+
+private:
+    void openFixture(const QString &text);
+
+    std::unique_ptr<ScopedDataFileKey> m_key;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CFileRST> m_result;
+};
+
+void TestRstMaintenance::init()
+{
+    m_key = std::make_unique<ScopedDataFileKey>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    openFixture(RstFixture::ResultText());
+}
+
+void TestRstMaintenance::cleanup()
+{
+    m_result.reset();
+    m_dir.reset();
+    m_key.reset();
+}
+
+void TestRstMaintenance::openFixture(const QString &text)
+{
+    const QString path = m_dir->filePath(u"result.rst"_qs);
+    QVERIFY(WriteScrambledFixture(path, text));
+    m_result = std::make_unique<CFileRST>();
+    QVERIFY(m_result->Open(path, true));
+}
+
+void TestRstMaintenance::deleteInstallations_data()
+{
+    QTest::addColumn<int>("swRow");
+    QTest::addColumn<Rows>("ordinals");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QStringList>("history");
+
+    const QStringList untouched = split("0:3:2 1:2:1 2:2:2 3:1:0");
+    const QStringList allHistory = split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+    QTest::newRow("second of three: the second in table order")
+        << 0 << Rows{2} << true << split("0:2:2 1:2:1 2:2:2 3:1:0") << split("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+    QTest::newRow("an ordinal given twice deletes one")
+        << 0 << Rows{2, 2} << true << split("0:2:2 1:2:1 2:2:2 3:1:0") << split("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+    QTest::newRow("RIGHT_CNT kept within INSTALL_CNT")
+        << 2 << Rows{1} << true << split("0:3:2 1:2:1 2:1:1 3:1:0") << split("0/0 1/0 2/0 0/1 2/1 2/2 2/3");
+    QTest::newRow("all of them: the program goes")
+        << 1 << Rows{2, 1} << true << split("0:3:2 2:2:2 3:1:0") << split("0/0 1/0 2/0 1/2 2/2 2/3");
+    QTest::newRow("no such ordinal") << 3 << Rows{2} << false << untouched << allHistory;
+    QTest::newRow("no ordinals") << 0 << Rows{} << false << untouched << allHistory;
+    QTest::newRow("no such program") << 4 << Rows{1} << false << untouched << allHistory;
+}
+
+void TestRstMaintenance::deleteInstallations()
+{
+    QFETCH(int, swRow);
+    QFETCH(Rows, ordinals);
+    QFETCH(bool, deleted);
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, history);
+    QCOMPARE(m_result->DeleteInstallations(swRow, ordinals), deleted);
+    QCOMPARE(::programs(*m_result), programs);
+    QCOMPARE(::history(*m_result), history);
+}
+
+void TestRstMaintenance::deleteSwRows_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QStringList>("history");
+
+    QTest::newRow("one program with its history")
+        << Rows{1} << true << split("0:3:2 2:2:2 3:1:0") << split("0/0 1/0 2/0 1/2 2/2 2/3");
+    QTest::newRow("a row given twice: its neighbour stays")
+        << Rows{1, 2, 1} << true << split("0:3:2 3:1:0") << split("0/0 1/0 2/0 2/3");
+    QTest::newRow("rows outside the table are passed over")
+        << Rows{7, 3, -1} << true << split("0:3:2 1:2:1 2:2:2") << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2");
+    QTest::newRow("no rows") << Rows{} << false << split("0:3:2 1:2:1 2:2:2 3:1:0")
+                             << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+}
+
+void TestRstMaintenance::deleteSwRows()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, deleted);
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, history);
+    QCOMPARE(m_result->DeleteSwRows(rows), deleted);
+    QCOMPARE(::programs(*m_result), programs);
+    QCOMPARE(::history(*m_result), history);
+}
+
+void TestRstMaintenance::deleteUserRows_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QStringList>("history");
+
+    QTest::newRow("the assembled PC: its only program goes, counts recounted")
+        << Rows{2} << true << split("0 1") << split("0:2:2 1:1:1 2:1:1") << split("0/0 1/0 0/1 1/2");
+    QTest::newRow("a row given twice: its neighbour stays")
+        << Rows{0, 0} << true << split("1 2") << split("0:2:2 1:1:1 2:2:2 3:1:0") << split("1/0 2/0 2/1 1/2 2/2 2/3");
+    QTest::newRow("every PC") << Rows{0, 1, 2} << true << QStringList() << QStringList() << QStringList();
+    QTest::newRow("no rows") << Rows{} << false << split("0 1 2") << split("0:3:2 1:2:1 2:2:2 3:1:0")
+                             << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+}
+
+void TestRstMaintenance::deleteUserRows()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, deleted);
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, history);
+    QCOMPARE(m_result->DeleteUserRows(rows), deleted);
+    QCOMPARE(column(*m_result->UserInfo(), u"ID"_qs), users);
+    QCOMPARE(::programs(*m_result), programs);
+    QCOMPARE(::history(*m_result), history);
+    if (deleted)
+        QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), QString::number(users.size()));
+}
+
+void TestRstMaintenance::blankUserInfoColumn_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("blanked"); // empty: none
+
+    QTest::newRow("0: group") << 0 << u"GROUP_NAME"_qs;
+    QTest::newRow("1: user") << 1 << u"USER_NAME"_qs;
+    QTest::newRow("2: PC name") << 2 << u"PC_NAME"_qs;
+    QTest::newRow("3: IP") << 3 << u"PC_IP"_qs;
+    QTest::newRow("4: nothing") << 4 << QString();
+}
+
+void TestRstMaintenance::blankUserInfoColumn()
+{
+    QFETCH(int, code);
+    QFETCH(QString, blanked);
+    const QStringList columns = m_result->UserInfo()->GetColumns();
+    QList<QStringList> before;
+    for (const QString &name : columns)
+        before.append(column(*m_result->UserInfo(), name));
+    QVERIFY(m_result->BlankUserInfoColumn(code));
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QStringList expected = columns.at(i) == blanked ? QStringList(3, u"-"_qs) : before.at(i);
+        QCOMPARE(column(*m_result->UserInfo(), columns.at(i)), expected);
+    }
+}
+
+void TestRstMaintenance::recountInstalls_data()
+{
+    QTest::addColumn<QString>("installCount");
+    QTest::addColumn<QString>("rightCount");
+    QTest::addColumn<QString>("expected"); // INSTALL_CNT:RIGHT_CNT of the program with three installations
+
+    QTest::newRow("right count 5 with 3 installations") << u"3"_qs << u"5"_qs << u"3:3"_qs;
+    QTest::newRow("install count taken from the history") << u"9"_qs << u"2"_qs << u"3:2"_qs;
+    QTest::newRow("\"-\" reads 0") << u"-"_qs << u"-"_qs << u"3:0"_qs;
+    QTest::newRow("not a number reads 0") << u"x"_qs << u"-1"_qs << u"3:0"_qs;
+}
+
+void TestRstMaintenance::recountInstalls()
+{
+    QFETCH(QString, installCount);
+    QFETCH(QString, rightCount);
+    QFETCH(QString, expected);
+    QVERIFY(m_result->SwList()->SetValue(0, u"INSTALL_CNT"_qs, installCount));
+    QVERIFY(m_result->SwList()->SetValue(0, u"RIGHT_CNT"_qs, rightCount));
+    QVERIFY(m_result->UserInfo()->AddRow(QStringList{u"3"_qs} + QStringList(8, u"-"_qs)) >= 0);
+    QVERIFY(m_result->RecountInstalls());
+    QCOMPARE(::programs(*m_result), QStringList({u"0:"_qs + expected, u"1:2:1"_qs, u"2:2:2"_qs, u"3:1:0"_qs}));
+    QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), u"4"_qs);
+    QCOMPARE(m_result->BaseInfo()->GetValue(0, u"CORP_NAME"_qs), u"한빛전자"_qs); // the rest of the row stays
+}
+
+void TestRstMaintenance::recountWithoutBaseInfoRow()
+{
+    openFixture(RstFixture::ResultWithoutBaseInfoRow());
+    QCOMPARE(m_result->BaseInfo()->GetRowCount(), 0);
+    QVERIFY(m_result->RecountInstalls());
+    QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), u"3"_qs);
+    QCOMPARE(m_result->BaseInfo()->GetValue(0, u"AREA"_qs), u"-"_qs);
+}
+
+void TestRstMaintenance::removeUninstalledSw()
+{
+    for (const auto &[row, count] : {std::pair{0, "0"}, {1, "-"}, {3, "0"}})
+        QVERIFY(m_result->SwList()->SetValue(row, u"INSTALL_CNT"_qs, QString::fromLatin1(count)));
+    QVERIFY(m_result->RemoveUninstalledSw()); // rows 0 and 1 are neighbours
+    QCOMPARE(::programs(*m_result), split("2:2:2"));
+    QCOMPARE(m_result->PcHistory()->GetRowCount(), 8); // the history is left to a recount or delete
+}
+
+void TestRstMaintenance::sortSwList_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows"); // ID COMPANY PRODUCT
+    QTest::addColumn<QString>("firstKey");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("secondKey");
+    QTest::addColumn<QStringList>("ids");
+
+    const QList<QStringList> rows = {{u"0"_qs, u"b"_qs, u"Y"_qs}, {u"1"_qs, u"A"_qs, u"z"_qs},
+                                     {u"2"_qs, u"B"_qs, u"x"_qs}, {u"3"_qs, u"a"_qs, u"z"_qs},
+                                     {u"4"_qs, u"b"_qs, u"y"_qs}};
+    QTest::newRow("company, then product, ascending, without regard to case")
+        << rows << u"COMPANY"_qs << true << u"PRODUCT"_qs << split("1 3 2 0 4");
+    QTest::newRow("descending reverses both keys; equal rows keep their order")
+        << rows << u"COMPANY"_qs << false << u"PRODUCT"_qs << split("0 4 2 1 3");
+    QTest::newRow("first key only: equal companies keep their order")
+        << rows << u"COMPANY"_qs << true << QString() << split("1 3 0 2 4");
+    QTest::newRow("product, then company (the view's order)")
+        << rows << u"PRODUCT"_qs << true << u"COMPANY"_qs << split("2 0 4 1 3");
+    QTest::newRow("unknown key column: order unchanged")
+        << rows << u"MAKER"_qs << true << QString() << split("0 1 2 3 4");
+}
+
+void TestRstMaintenance::sortSwList()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, firstKey);
+    QFETCH(bool, ascending);
+    QFETCH(QString, secondKey);
+    QFETCH(QStringList, ids);
+    CFileRST result;
+    for (const QStringList &row : rows) {
+        QStringList cells(13, u"1"_qs);
+        cells[0] = row.at(0);
+        cells[3] = row.at(1);
+        cells[4] = row.at(2);
+        QVERIFY(result.SwList()->AddRow(cells) >= 0);
+    }
+    QVERIFY(result.SortSwList(firstKey, ascending, secondKey));
+    QCOMPARE(column(*result.SwList(), u"ID"_qs), ids);
+}
+
+QTEST_GUILESS_MAIN(TestRstMaintenance)
+#include "test_rst_maintenance.moc"
