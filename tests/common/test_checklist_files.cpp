@@ -2,10 +2,13 @@
 #include "common/datafile/data_files.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
+#include "common/version/file_version.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/sample_data_files.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void sampleDataMatchesSources();
     void sampleFilesLoad_data();
     void sampleFilesLoad();
+    void sampleListsKnowTheSamplePrograms_data();
+    void sampleListsKnowTheSamplePrograms();
     void refusedRowIsSkipped_data();
     void refusedRowIsSkipped();
     void missingMarkerRefused_data();
@@ -204,6 +209,49 @@ void TestChecklistFiles::sampleFilesLoad()
     QCOMPARE(list->GetVersion(), u"2024-06-01"_qs);
     QVERIFY(list->GetTable(table));
     QCOMPARE(list->GetTable(table)->GetRowCount(), rows);
+}
+
+void TestChecklistFiles::sampleListsKnowTheSamplePrograms_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("dbId");
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<bool>("userListed");
+
+    QTest::newRow("Korean names") << u"Program Files (x86)/Garam Soft/Garam Word/garamword.exe"_qs << u"101"_qs << false
+                                  << false;
+    QTest::newRow("64-bit executable") << u"Program Files/Northwind/Paint/nwpaint.exe"_qs << u"102"_qs << false << false;
+    QTest::newRow("two translations") << u"Program Files/Bluefin/CAD/bfcad.exe"_qs << u"103"_qs << false << false;
+    QTest::newRow("library") << u"Program Files/Bluefin/CAD/bfcore.dll"_qs << u"104"_qs << false << false;
+    QTest::newRow("Office in the product name")
+        << u"Program Files (x86)/Orchid/Orchid Office Suite/orchid.exe"_qs << u"106"_qs << true << false;
+    QTest::newRow("user checklist only") << u"Program Files (x86)/Pebble/pebblezip.exe"_qs << QString() << false << true;
+}
+
+// The sample lists are made for the sample PC: what its version resources name is in them.
+void TestChecklistFiles::sampleListsKnowTheSamplePrograms()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, dbId);
+    QFETCH(bool, package);
+    QFETCH(bool, userListed);
+    QVERIFY(LoadDataFileKey(ProfileFile(sampleFolder() + u"/QmkSetting.ini"_qs)));
+    for (const QString &name : SampleDataFileNames())
+        QVERIFY(QFile::copy(sampleFolder() + u"/"_qs + name, m_program->path() + name));
+    const QString path = sampleFolder() + u"/pc/drive_c/"_qs + program;
+    CFileVersion version;
+    QVERIFY(version.Open(path));
+
+    const auto checkList = GetCheckListFile();
+    const int row = FindChecklistKey(*checkList, MakeChecklistKey(version.GetCompanyName(), version.GetProductName(),
+                                                                  version.GetProductVersion(),
+                                                                  version.GetOriginalFilename()));
+    QCOMPARE(row < 0 ? QString() : checkList->CheckList()->GetValue(row, u"DB_ID"_qs), dbId);
+    QCOMPARE(IsPackageProduct(GetPackageFile().get(), version.GetProductName()), package);
+    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha1).toHex());
+    const auto userCheckList = GetUserCheckListFile();
+    QCOMPARE(FindUserCheckListSha1(*userCheckList, sha1) >= 0, userListed);
+    QCOMPARE(FindUserCheckListExeFile(*userCheckList, QFileInfo(path).fileName()) >= 0, userListed);
 }
 
 void TestChecklistFiles::refusedRowIsSkipped_data()
