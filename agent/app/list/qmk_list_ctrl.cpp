@@ -1,7 +1,5 @@
 #include "agent/app/list/qmk_list_ctrl.h"
 
-#include "agent/app/list/qmk_list_model.h"
-
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -43,6 +41,26 @@ void CQmkListCtrl::SetColumnIcon(int column, const QIcon &icon)
 int CQmkListCtrl::ColumnCount() const
 {
     return m_model->columnCount();
+}
+
+QString CQmkListCtrl::GetColumnHeading(int column) const
+{
+    return m_model->ColumnHeading(column);
+}
+
+Qt::Alignment CQmkListCtrl::GetColumnAlignment(int column) const
+{
+    return m_model->ColumnAlignment(column);
+}
+
+void CQmkListCtrl::SetTextColourRule(TextColourRule rule)
+{
+    m_model->SetTextColourRule(std::move(rule));
+}
+
+const CQmkListCtrl::TextColourRule &CQmkListCtrl::GetTextColourRule() const
+{
+    return m_model->GetTextColourRule();
 }
 
 int CQmkListCtrl::AddItem(const QString &text)

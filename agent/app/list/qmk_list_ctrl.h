@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agent/app/list/qmk_list_item.h"
+#include "agent/app/list/qmk_list_model.h"
 #include "agent/app/list/qmk_list_rows.h"
 
 #include <QList>
@@ -10,8 +11,6 @@
 #include <functional>
 #include <optional>
 
-class CQmkListModel;
-class QIcon;
 
 // Where a double click on a list landed.
 struct CQmkListClick
@@ -34,6 +33,7 @@ class CQmkListCtrl : public QTableView
 
 public:
     using DoubleClickHandler = std::function<void(CQmkListCtrl &list, const CQmkListClick &click)>;
+    using TextColourRule = CQmkListModel::TextColourRule;
 
     explicit CQmkListCtrl(int controlId, QWidget *parent = nullptr);
 
@@ -43,6 +43,13 @@ public:
     // Shows icon beside the column's heading; nothing when the column does not exist.
     void SetColumnIcon(int column, const QIcon &icon);
     int ColumnCount() const;
+    // Empty and left for a column that does not exist.
+    QString GetColumnHeading(int column) const;
+    Qt::Alignment GetColumnAlignment(int column) const;
+    // The text colour of each shown row's cells, asked as the row is painted; an empty rule (the
+    // default) or an invalid colour leaves the view's own.
+    void SetTextColourRule(TextColourRule rule);
+    const TextColourRule &GetTextColourRule() const;
 
     // Filling: the first insertion stops painting until EndUpdate. See CQmkListRows.
     int AddItem(const QString &text);

@@ -21,6 +21,22 @@ void CQmkListModel::SetColumnIcon(int column, const QIcon &icon)
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
+QString CQmkListModel::ColumnHeading(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).heading : QString();
+}
+
+Qt::Alignment CQmkListModel::ColumnAlignment(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).alignment : Qt::Alignment(Qt::AlignLeft);
+}
+
+void CQmkListModel::SetTextColourRule(TextColourRule rule)
+{
+    m_textColour = std::move(rule);
+    rowsChanged(0, rowCount() - 1, 0, columnCount() - 1);
+}
+
 int CQmkListModel::InsertItem(int position, const QString &text)
 {
     return m_rows.InsertItem(position, text);
@@ -126,6 +142,8 @@ QVariant CQmkListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return alignmentOf(index.column());
+    case Qt::ForegroundRole:
+        return textColourOf(index.row());
     default:
         return {};
     }
@@ -199,7 +217,14 @@ void CQmkListModel::rowsChanged(int firstRow, int lastRow, int firstColumn, int 
 
 int CQmkListModel::alignmentOf(int column) const
 {
-    const Qt::Alignment horizontal = column >= 0 && column < m_columns.size() ? m_columns.at(column).alignment
-                                                                              : Qt::Alignment(Qt::AlignLeft);
-    return (horizontal | Qt::AlignVCenter).toInt();
+    return (ColumnAlignment(column) | Qt::AlignVCenter).toInt();
+}
+
+QVariant CQmkListModel::textColourOf(int shownRow) const
+{
+    const CQmkListItem *item = m_textColour ? m_rows.DisplayedItem(shownRow) : nullptr;
+    if (!item)
+        return {};
+    const QColor colour = m_textColour(*item);
+    return colour.isValid() ? QVariant(colour) : QVariant();
 }

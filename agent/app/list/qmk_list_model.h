@@ -3,6 +3,7 @@
 #include "agent/app/list/qmk_list_rows.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QIcon>
 #include <QList>
 
@@ -17,6 +18,9 @@ class CQmkListModel final : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The text colour of a row's cells; an invalid colour leaves the view's own.
+    using TextColourRule = std::function<QColor(const CQmkListItem &)>;
+
     explicit CQmkListModel(QObject *parent = nullptr);
 
     const CQmkListRows &Rows() const { return m_rows; }
@@ -25,6 +29,11 @@ public:
     int InsertColumn(int column, const QString &heading, Qt::Alignment alignment);
     // Shows icon beside the heading; nothing when the column does not exist.
     void SetColumnIcon(int column, const QIcon &icon);
+    // The column's heading and alignment; empty and left for a column that does not exist.
+    QString ColumnHeading(int column) const;
+    Qt::Alignment ColumnAlignment(int column) const;
+    void SetTextColourRule(TextColourRule rule);
+    const TextColourRule &GetTextColourRule() const { return m_textColour; }
 
     // The operations of CQmkListRows, with the view told what it must know.
     int InsertItem(int position, const QString &text);
@@ -60,7 +69,9 @@ private:
     void resizeShownRows(int newCount, const std::function<void()> &change);
     void rowsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
     int alignmentOf(int column) const;
+    QVariant textColourOf(int shownRow) const;
 
     CQmkListRows m_rows;
     QList<Column> m_columns;
+    TextColourRule m_textColour;
 };

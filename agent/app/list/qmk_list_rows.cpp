@@ -147,7 +147,7 @@ const CQmkListItem *CQmkListRows::GetShownItem(int shownRow) const
 
 std::optional<QString> CQmkListRows::DisplayText(int shownRow, int column) const
 {
-    const CQmkListItem *item = displayedItem(shownRow);
+    const CQmkListItem *item = DisplayedItem(shownRow);
     if (!item || column < 0 || column >= item->ColumnCount())
         return std::nullopt;
     return item->GetText(column);
@@ -155,7 +155,7 @@ std::optional<QString> CQmkListRows::DisplayText(int shownRow, int column) const
 
 std::optional<bool> CQmkListRows::DisplayCheck(int shownRow) const
 {
-    const CQmkListItem *item = m_checkBoxMode ? displayedItem(shownRow) : nullptr;
+    const CQmkListItem *item = m_checkBoxMode ? DisplayedItem(shownRow) : nullptr;
     if (!item)
         return std::nullopt;
     return item->IsChecked();
@@ -166,7 +166,7 @@ CQmkListItem *CQmkListRows::itemAt(int row)
     return row >= 0 && row < RowCount() ? &m_rows[row] : nullptr;
 }
 
-const CQmkListItem *CQmkListRows::displayedItem(int shownRow) const
+const CQmkListItem *CQmkListRows::DisplayedItem(int shownRow) const
 {
     return m_displayOn ? GetShownItem(shownRow) : nullptr;
 }

@@ -74,6 +74,8 @@ public:
     // What the view is told; see the class comment.
     bool IsDisplayOn() const { return m_displayOn; }
     int ItemCount() const { return m_itemCount; }
+    // The shown row's item; null while the display is off or when the shown row is missing.
+    const CQmkListItem *DisplayedItem(int shownRow) const;
     // The cell's text; nullopt while the display is off or when the shown row or its column is missing.
     std::optional<QString> DisplayText(int shownRow, int column) const;
     // The shown row's check flag; nullopt while the display is off, outside check-box mode or
@@ -84,7 +86,6 @@ private:
     const QList<CQmkListItem> &shownRows() const { return m_filtered ? m_filteredRows : m_rows; }
     QList<CQmkListItem> &shownRows() { return m_filtered ? m_filteredRows : m_rows; }
     CQmkListItem *itemAt(int row);
-    const CQmkListItem *displayedItem(int shownRow) const;
     Qt::SortOrder nextSortOrder(int column);
 
     QList<CQmkListItem> m_rows;

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void checkBoxClick();
     void doubleClickAfterSort_data();
     void doubleClickAfterSort();
+    void textColourFollowsTheRow();
 };
 
 void TestQmkListCtrl::headerClicks_data()
@@ -307,6 +308,27 @@ void TestQmkListCtrl::doubleClickAfterSort()
         QCOMPARE(click.item->GetText(0), tag.mid(4));
         QCOMPARE(click.item->GetText(0), list.GetItemText(row, 0));
     }
+}
+
+void TestQmkListCtrl::textColourFollowsTheRow()
+{
+    ListFixture fixture;
+    CQmkListCtrl &list = fixture.list;
+    const QColor blue(0, 0, 255);
+    list.SetTextColourRule([&blue](const CQmkListItem &item) { return item.GetText(1) == u"1"_qs ? blue : QColor(); });
+    const auto colours = [&list] {
+        QList<QVariant> found;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            found.append(list.model()->index(row, 1).data(Qt::ForegroundRole));
+        return found;
+    };
+
+    // Rows b, c, a; only c has "1" in column 1.
+    QCOMPARE(colours(), (QList<QVariant>{QVariant(), QVariant(blue), QVariant()}));
+    fixture.ClickHeader(0);
+    QCOMPARE(colours(), (QList<QVariant>{QVariant(), QVariant(), QVariant(blue)}));
+    list.AddItem(u"d"_qs);
+    QCOMPARE(colours(), (QList<QVariant>{QVariant(), QVariant(), QVariant()}));
 }
 
 QTEST_MAIN(TestQmkListCtrl)
