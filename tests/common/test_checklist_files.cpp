@@ -188,7 +188,7 @@ void TestChecklistFiles::sampleFilesLoad_data()
     QTest::addColumn<int>("rows");
 
     QTest::newRow("software checklist") << CFileCheckList::kFileName << CFileCheckList::kCheckList << 8;
-    QTest::newRow("font checklist") << CFileCheckList::kFontFileName << CFileCheckList::kCheckList << 2;
+    QTest::newRow("font checklist") << CFileCheckList::kFontFileName << CFileCheckList::kCheckList << 4;
     QTest::newRow("filter list") << CFileFilter::kFileName << CFileFilter::kSwList << 2;
     QTest::newRow("package list") << CFilePackage::kFileName << CFilePackage::kPackage << 3;
     QTest::newRow("package editions") << CFilePackage::kFileName << CFilePackage::kSub << 4;
