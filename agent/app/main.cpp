@@ -1,0 +1,13 @@
+#include "agent/app/ui/app/quillmark_agent_app.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    MessageBoxPrompt prompt;
+    CQuillmarkAgentApp app(QCoreApplication::arguments().mid(1), prompt);
+    app.InitInstance();
+    return app.ExitInstance();
+}

@@ -1,0 +1,86 @@
+#include "agent/app/ui/app/quillmark_agent_app.h"
+
+#include "agent/app/ui/app/single_instance_lock.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/datafile/data_file_key.h"
+#include "common/datafile/data_files.h"
+#include "common/platform/debug_log.h"
+#include "common/platform/file_system.h"
+#include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
+
+#include <QCoreApplication>
+#include <QFont>
+
+namespace {
+
+const QString kSkipAutoUpdateArgument = QStringLiteral("skip-auto-update");
+const QString kWebArgument = QStringLiteral("web");
+
+// The fonts the dialogs name, mapped to the Korean fonts of the system.
+void substituteFonts()
+{
+    const QStringList korean = {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
+    for (const QString &name : {QStringLiteral("Arial"), QStringLiteral("굴림"), QStringLiteral("Gulim")})
+        QFont::insertSubstitutions(name, korean);
+}
+
+} // namespace
+
+CQuillmarkAgentApp::CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt)
+    : m_commandLine(arguments.join(QLatin1Char(' '))), m_prompt(prompt)
+{
+}
+
+CQuillmarkAgentApp::~CQuillmarkAgentApp()
+{
+    ReleaseDataFiles();
+}
+
+bool CQuillmarkAgentApp::SkipsAutoUpdate() const
+{
+    return m_commandLine.contains(kSkipAutoUpdateArgument);
+}
+
+bool CQuillmarkAgentApp::HasWebFlag() const
+{
+    return m_commandLine.contains(kWebArgument);
+}
+
+CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::InitInstance()
+{
+    // The lock comes before anything that writes or starts the updater, so that a second start
+    // changes nothing.
+    SingleInstanceLock lock(QString::fromUtf16(kAgentMutexName), m_lockFolder);
+    if (!lock.TryLock()) {
+        m_prompt.ShowMessage(kAlreadyRunningMessage);
+        return StartResult::AlreadyRunning;
+    }
+    return runWithLock();
+}
+
+CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::runWithLock()
+{
+    if (!SkipsAutoUpdate() && m_versionCheck && m_versionCheck())
+        return StartResult::UpdaterStarted;
+
+    if (!CreateFolder(CheckOutFolder()))
+        DebugLog(QStringLiteral("cannot create %1").arg(CheckOutFolder()));
+    loadDataFileKey();
+    substituteFonts();
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
+
+    CQuillmarkAgentDlg dialog(nullptr, &m_prompt);
+    dialog.SetWebFlag(HasWebFlag());
+    if (m_dialogSetup)
+        m_dialogSetup(dialog);
+    dialog.exec();
+    return StartResult::DialogClosed;
+}
+
+void CQuillmarkAgentApp::loadDataFileKey()
+{
+    if (!LoadDataFileKey(QmkSettingFile()))
+        m_prompt.ShowMessage(DataFileKeyProblemText());
+}

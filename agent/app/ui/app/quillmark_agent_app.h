@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AgentPrompt;
+class CQuillmarkAgentDlg;
+
+// The agent program's start-up: the single-instance lock, the version check, the folders and the
+// data-file key, then the main dialog, modal, until it closes. Every message goes through the
+// prompt. Create it after the QApplication, on the GUI thread.
+class CQuillmarkAgentApp
+{
+public:
+    enum class StartResult {
+        DialogClosed,   // the main dialog ran and closed
+        AlreadyRunning, // another instance holds the lock; nothing was written
+        UpdaterStarted, // the updater took over; the program ends at once
+    };
+
+    // Called with the constructed main dialog before it is shown (tests script it).
+    using DialogSetup = std::function<void(CQuillmarkAgentDlg &dialog)>;
+    // Runs the version check; true when it started the updater.
+    using VersionCheck = std::function<bool()>;
+
+    // arguments: the command line without the program's own name.
+    CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt);
+    // Releases the process-wide data files.
+    ~CQuillmarkAgentApp();
+    CQuillmarkAgentApp(const CQuillmarkAgentApp &) = delete;
+    CQuillmarkAgentApp &operator=(const CQuillmarkAgentApp &) = delete;
+
+    // Where the single-instance lock lives (default: the user's runtime folder).
+    void SetLockFolder(const QString &folder) { m_lockFolder = folder; }
+    void SetDialogSetup(DialogSetup setup) { m_dialogSetup = std::move(setup); }
+    void SetVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
+
+    // Runs the start-up and the main dialog; returns when the program is to end.
+    StartResult InitInstance();
+    // The program's exit code: 0 on every path, as a dialog program ends.
+    int ExitInstance() const { return 0; }
+
+    // Whether the command line asks to skip the version check ("skip-auto-update").
+    bool SkipsAutoUpdate() const;
+    // Whether the command line holds "web" anywhere.
+    bool HasWebFlag() const;
+
+private:
+    StartResult runWithLock();
+    void loadDataFileKey();
+
+    QString m_commandLine;
+    AgentPrompt &m_prompt;
+    QString m_lockFolder;
+    DialogSetup m_dialogSetup;
+    VersionCheck m_versionCheck;
+};
+
+// "이미 실행되고 있습니다."
+inline const QString kAlreadyRunningMessage = QStringLiteral("이미 실행되고 있습니다.");

@@ -1,0 +1,20 @@
+#pragma once
+
+// Numbers of the agent main dialog: its controls (each widget carries its number as objectName),
+// commands (QActions likewise) and the messages it posts to itself.
+
+inline constexpr int kIddQuillmarkAgentDialog = 102;
+
+inline constexpr int kIdcResultList = 1000;
+inline constexpr int kIdcProgress = 1001;
+inline constexpr int kIdcStatusText = 1014;
+inline constexpr int kIdcTitleArea = 1027; // hidden; its rectangle is where the window is dragged
+
+// The image buttons: AgentButtonId (agent/app/ui/widgets/agent_buttons.h).
+
+// Commands.
+inline constexpr int kCmdAbout = 16;
+inline constexpr int kCmdUpdateChecklist = 32775;
+
+// Messages (event types) the dialog posts to itself; 1128 is kMsgChecklistVersion (inspect_event.h).
+inline constexpr int kMsgStartupCheck = 1025;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The version of the checklist in use and the date of its last update, as message 1128 last
+// reported them (empty before). Process-wide; read by the about dialog. Thread-safe.
+struct ChecklistVersionInfo
+{
+    QString version;
+    QString date;
+};
+
+void SetCurrentChecklistVersion(const ChecklistVersionInfo &info);
+ChecklistVersionInfo CurrentChecklistVersion();

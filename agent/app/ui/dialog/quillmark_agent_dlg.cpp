@@ -1,0 +1,290 @@
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+
+#include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/dialog/agent_dialog_ids.h"
+#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/ui/dialog/checklist_version.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/app/ui/widgets/agent_buttons.h"
+#include "agent/app/ui/widgets/gdip_button.h"
+#include "common/event/inspect_event.h"
+#include "common/platform/debug_log.h"
+#include "common/platform/file_system.h"
+#include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+struct ResultColumn
+{
+    const char16_t *title;
+    int width;
+};
+
+// The result list's columns; "최종사용일" is hidden.
+constexpr ResultColumn kResultColumns[] = {
+    {u"순번", 60},       {u"구분", 60},     {u"유형", 60},       {u"저작권사", 100}, {u"프로그램명", 120},
+    {u"제품시리얼", 100}, {u"설치일", 80},   {u"최종사용일", 0},  {u"실행파일명", 100}, {u"파일경로", 150},
+    {u"비고", 60},       {u"라이선스", 100}, {u"레지스트리", 100},
+};
+
+constexpr int kHeaderHeight = 56;
+constexpr int kBalloonMaxChars = 64;
+const QColor kHeaderColour(0x1f, 0x3a, 0x5f);
+const QColor kBodyColour(0xf3, 0xf5, 0xf8);
+const QString kAppIconResource = QStringLiteral(":/images/app_icon.svg");
+
+QString idName(int id)
+{
+    return QString::number(id);
+}
+
+} // namespace
+
+CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_options(ReadAgentOptions(QmkSettingFile())),
+      m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
+      m_prompt(prompt ? prompt : m_ownPrompt.get())
+{
+    setObjectName(idName(kIddQuillmarkAgentDialog));
+    buildLayout();
+    createActions();
+}
+
+CQuillmarkAgentDlg::~CQuillmarkAgentDlg()
+{
+    RemoveTrayIcon();
+}
+
+QAbstractButton *CQuillmarkAgentDlg::Button(int controlId) const
+{
+    return m_buttons.value(controlId);
+}
+
+void CQuillmarkAgentDlg::SetChecklistUpdater(ChecklistUpdater updater)
+{
+    m_checklistUpdater = std::move(updater);
+}
+
+QAbstractButton *CQuillmarkAgentDlg::addButton(int controlId)
+{
+    CGdipButton *button = CreateAgentButton(controlId, this);
+    button->setFocusPolicy(Qt::NoFocus);
+    m_buttons.insert(controlId, button);
+    return button;
+}
+
+void CQuillmarkAgentDlg::buildLayout()
+{
+    using namespace AgentButtonId;
+    InitAgentResources();
+    setWindowIcon(QIcon(kAppIconResource));
+    resize(820, 560);
+
+    m_titleArea = new QWidget(this);
+    m_titleArea->setObjectName(idName(kIdcTitleArea));
+    m_titleArea->setGeometry(0, 0, width() - 120, kHeaderHeight);
+    m_titleArea->hide();
+
+    auto *header = new QHBoxLayout;
+    header->addStretch();
+    for (const int id : {kMenu, kMinimize, kClose})
+        header->addWidget(addButton(id));
+
+    auto *options = new QHBoxLayout;
+    for (const int id : {kDetail, kFont, kFontOnly, kDocumentFont, kSelectCompany})
+        options->addWidget(addButton(id));
+    options->addStretch();
+    options->addWidget(addButton(kStart));
+
+    m_resultList = new CQmkListCtrl(kIdcResultList, this);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(idName(kIdcProgress));
+
+    m_statusText = new QLabel(this);
+    m_statusText->setObjectName(idName(kIdcStatusText));
+    QFont statusFont(QStringLiteral("Arial"));
+    statusFont.setPixelSize(14);
+    statusFont.setWeight(QFont::Black);
+    m_statusText->setFont(statusFont);
+
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(m_statusText, 1);
+    for (const int id : {kExportCsv, kNoCommand, kHidden, kQuit})
+        footer->addWidget(addButton(id));
+    m_buttons.value(kHidden)->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 12);
+    layout->addLayout(header);
+    layout->addSpacing(kHeaderHeight - 40);
+    layout->addLayout(options);
+    layout->addWidget(m_resultList, 1);
+    layout->addWidget(m_progress);
+    layout->addLayout(footer);
+
+    connect(m_buttons.value(kClose), &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.value(kQuit), &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.value(kMinimize), &QAbstractButton::clicked, this, &QWidget::showMinimized);
+}
+
+void CQuillmarkAgentDlg::createActions()
+{
+    auto *update = new QAction(kUpdateChecklistMenuText, this);
+    update->setObjectName(idName(kCmdUpdateChecklist));
+    connect(update, &QAction::triggered, this, &CQuillmarkAgentDlg::OnUpdateChecklist);
+    addAction(update);
+
+    auto *menu = new QMenu(this);
+    menu->addAction(update);
+    connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this, [this, menu] {
+        menu->popup(QCursor::pos());
+    });
+}
+
+void CQuillmarkAgentDlg::showEvent(QShowEvent *event)
+{
+    if (!m_initialised)
+        OnInitDialog();
+    QDialog::showEvent(event);
+}
+
+void CQuillmarkAgentDlg::OnInitDialog()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    createFolders();
+    setWindowTitle(kAgentDialogTitle);
+    createResultColumns();
+    readUpdateFlag();
+    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgStartupCheck)));
+    m_transfer = ReadTransferSettings(QmkSettingFile());
+}
+
+void CQuillmarkAgentDlg::createFolders()
+{
+    const QString checkOut = CheckOutFolder();
+    bool created = CreateFolder(checkOut);
+    for (const char16_t *name : {kIptFolder, kTlsFolder, kRstFolder, kLogsFolder, kTmpIptFolder, kTmpTlsFolder, kTmpRstFolder})
+        created = CreateFolder(checkOut + QString::fromUtf16(name)) && created;
+    if (!created)
+        DebugLog(QStringLiteral("cannot create the folders under %1").arg(checkOut));
+}
+
+void CQuillmarkAgentDlg::createResultColumns()
+{
+    for (const ResultColumn &column : kResultColumns)
+        m_resultList->InsertColumn(m_resultList->ColumnCount(), QString::fromUtf16(column.title), column.width);
+}
+
+void CQuillmarkAgentDlg::readUpdateFlag()
+{
+    ProfileFile settings = QmkSettingFile();
+    const QString flag = settings.ReadString(kSettingSection, kUpdateFlagKey, u"Y", kSettingTextBuffer);
+    if (!settings.Write(kSettingSection, kUpdateFlagKey, flag))
+        DebugLog(QStringLiteral("%1: cannot write UpdateFlag").arg(settings.Path()));
+}
+
+bool CQuillmarkAgentDlg::event(QEvent *event)
+{
+    if (event->type() == static_cast<QEvent::Type>(kMsgStartupCheck)) {
+        OnStartupCheck();
+        return true;
+    }
+    if (event->type() == static_cast<QEvent::Type>(kMsgChecklistVersion)) {
+        const auto *version = static_cast<InspectEventVersion *>(event);
+        OnChecklistVersion(version->Version(), version->Date());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void CQuillmarkAgentDlg::OnStartupCheck()
+{
+    RunStartupCheck(*this, m_options.straight != 0, StartupCheckToday());
+}
+
+void CQuillmarkAgentDlg::OnUpdateChecklist()
+{
+    if (m_checklistUpdater)
+        m_checklistUpdater(*this);
+}
+
+void CQuillmarkAgentDlg::OnChecklistVersion(const QString &version, const QString &date)
+{
+    SetCurrentChecklistVersion({version, date});
+    ProfileFile settings = QmkSettingFile();
+    if (settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer) != date
+        && !settings.Write(kSettingSection, kLatestUpdateDateKey, date))
+        DebugLog(QStringLiteral("%1: cannot write LatestUpdateDate").arg(settings.Path()));
+}
+
+void CQuillmarkAgentDlg::OnStartInspection()
+{
+    // The inspection run is started here once the run flow is in place.
+}
+
+void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)
+{
+    m_trayIconShown = true;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!m_trayIcon) {
+        m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+        m_trayIcon->setToolTip(windowTitle());
+    }
+    m_trayIcon->show();
+    if (!text.isEmpty() && text.size() <= kBalloonMaxChars)
+        m_trayIcon->showMessage(windowTitle(), text, windowIcon());
+}
+
+void CQuillmarkAgentDlg::RemoveTrayIcon()
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    m_trayIconShown = false;
+}
+
+void CQuillmarkAgentDlg::SetStatusText(const QString &text)
+{
+    m_statusText->setText(text);
+}
+
+void CQuillmarkAgentDlg::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kBodyColour);
+    painter.fillRect(QRect(0, 0, width(), kHeaderHeight), kHeaderColour);
+    QFont titleFont = font();
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(16, 0, width() - 32, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
+}
+
+void CQuillmarkAgentDlg::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_titleArea->geometry().contains(event->position().toPoint())
+        && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}

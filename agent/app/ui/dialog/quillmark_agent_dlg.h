@@ -1,0 +1,96 @@
+#pragma once
+
+#include "agent/app/ui/dialog/agent_settings.h"
+#include "agent/app/ui/dialog/startup_check.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+class CQmkListCtrl;
+class InspectEventVersion;
+class QAbstractButton;
+class QLabel;
+class QProgressBar;
+class QSystemTrayIcon;
+
+// The agent's main window (dialog 102): the inspection options of the settings, the result list,
+// the image buttons, the progress bar and the status line. Once shown it runs the start-up checks
+// (message 1025) and keeps the checklist current (command 32775, message 1128). Questions and
+// messages go through the prompt it is given. GUI thread only.
+class CQuillmarkAgentDlg : public QDialog, public StartupCheckHost
+{
+    Q_OBJECT
+
+public:
+    // Runs the data-file download and returns when it is over.
+    using ChecklistUpdater = std::function<void(CQuillmarkAgentDlg &dialog)>;
+
+    // Reads the options of the settings file. prompt answers every question (null: message boxes
+    // over this dialog); it must outlive the dialog.
+    explicit CQuillmarkAgentDlg(QWidget *parent = nullptr, AgentPrompt *prompt = nullptr);
+    ~CQuillmarkAgentDlg() override;
+
+    // Creates the folders, fills in the result list's columns, the button images, title and transfer
+    // settings, and posts the start-up checks. Runs once, when the dialog is first shown.
+    void OnInitDialog();
+    // The start-up checks (message 1025).
+    void OnStartupCheck();
+    // Command 32775: the data-file download dialog, modal; its result arrives as message 1128.
+    void OnUpdateChecklist() override;
+    // Message 1128: the event's version and date become the checklist version in use; a date that
+    // differs from LatestUpdateDate is written there.
+    void OnChecklistVersion(const QString &version, const QString &date) override;
+    void OnStartInspection() override;
+
+    void ShowTrayBalloon(const QString &text) override;
+    void RemoveTrayIcon() override;
+    bool IsTrayIconShown() const { return m_trayIconShown; }
+    void SetStatusText(const QString &text);
+
+    AgentPrompt &Prompt() override { return *m_prompt; }
+    // Replaces what command 32775 runs (tests script the download with it).
+    void SetChecklistUpdater(ChecklistUpdater updater);
+
+    const AgentOptions &Options() const { return m_options; }
+    const TransferSettings &Transfer() const { return m_transfer; }
+    void SetWebFlag(bool web) { m_web = web; }
+    bool WebFlag() const { return m_web; }
+
+    CQmkListCtrl *ResultList() const { return m_resultList; }
+    // The image button of a control id; null for an id that has none.
+    QAbstractButton *Button(int controlId) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void buildLayout();
+    QAbstractButton *addButton(int controlId);
+    void createFolders();
+    void createResultColumns();
+    void createActions();
+    void readUpdateFlag();
+
+    AgentOptions m_options;
+    TransferSettings m_transfer;
+    bool m_web = false;
+    bool m_initialised = false;
+    bool m_trayIconShown = false;
+
+    std::unique_ptr<AgentPrompt> m_ownPrompt;
+    AgentPrompt *m_prompt;
+    ChecklistUpdater m_checklistUpdater;
+
+    CQmkListCtrl *m_resultList = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_statusText = nullptr;
+    QWidget *m_titleArea = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QHash<int, QAbstractButton *> m_buttons;
+};

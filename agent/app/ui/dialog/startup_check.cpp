@@ -1,0 +1,105 @@
+#include "agent/app/ui/dialog/startup_check.h"
+
+#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/ui/dialog/agent_settings.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/datafile/data_files.h"
+#include "common/net/connection_check.h"
+#include "common/net/update_server.h"
+#include "common/platform/debug_log.h"
+#include "common/platform/profile_file.h"
+#include "common/text/number_text.h"
+#include "common/text/time_text.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+const QString kFlagOn = QStringLiteral("Y");
+const QString kFlagOff = QStringLiteral("N");
+
+void writeSetting(ProfileFile &settings, const char16_t *key, const QString &value)
+{
+    if (!settings.Write(kSettingSection, key, value))
+        DebugLog(QStringLiteral("%1: cannot write %2=%3").arg(settings.Path(), QString::fromUtf16(key), value));
+}
+
+// Loads the process-wide data files, reports the checklist's version and returns the local
+// checklist date (the "#HEADER" Version; empty without a checklist).
+QString loadDataFiles(StartupCheckHost &host, const QString &latestUpdateDate)
+{
+    const auto checklist = GetCheckListFile();
+    GetFilterFile();
+    GetPackageFile();
+    GetFontCheckListFile();
+    if (!checklist) {
+        host.OnChecklistVersion(QStringLiteral("0"), latestUpdateDate);
+        return {};
+    }
+    if (checklist->CheckList()->GetRowCount() > 0)
+        host.OnChecklistVersion(checklist->CheckList()->GetValue(0, QStringLiteral("VERSION")), latestUpdateDate);
+    return checklist->GetVersion();
+}
+
+int readTimeout(ProfileFile &settings)
+{
+    const QString text = settings.ReadString(kSettingSection, kTimeoutKey, kDefaultTimeout, kSettingTextBuffer);
+    writeSetting(settings, kTimeoutKey, text);
+    return std::max(0, ParseInt(text));
+}
+
+// The server comparison; true when it downloaded the data files.
+bool updateFromServer(StartupCheckHost &host, ProfileFile &settings, const QString &localDate, int timeoutMs)
+{
+    if (!IsInternetConnected(timeoutMs)) {
+        host.Prompt().ShowMessage(kNoInternetMessage);
+        return false;
+    }
+    if (!IsUpdateServerReachable(timeoutMs)) {
+        host.RemoveTrayIcon();
+        host.ShowTrayBalloon(kServerUnreachableBalloon);
+        return false;
+    }
+    if (localDate.isEmpty() ? !host.Prompt().AskYesNo(kChecklistMissingQuestion)
+                            : GetServerChecklistDate() == localDate)
+        return false;
+    host.OnUpdateChecklist();
+    writeSetting(settings, kUpdateFlagKey, kFlagOn);
+    return true;
+}
+
+void runDailyCheck(StartupCheckHost &host, ProfileFile &settings, const QString &updateFlag, bool updated,
+                   const QString &latestUpdateDate, const QString &today)
+{
+    if (today == latestUpdateDate)
+        return;
+    if (updateFlag == kFlagOn || updateFlag.isEmpty()) {
+        if (updateFlag.isEmpty())
+            writeSetting(settings, kUpdateFlagKey, kFlagOff);
+        if (!updated)
+            host.OnUpdateChecklist();
+    }
+    writeSetting(settings, kLatestUpdateDateKey, today);
+}
+
+} // namespace
+
+void RunStartupCheck(StartupCheckHost &host, bool straight, const QString &today)
+{
+    host.ShowTrayBalloon(QString());
+    ProfileFile settings = QmkSettingFile();
+    const QString latestUpdateDate = settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer);
+    const QString updateFlag = settings.ReadString(kSettingSection, kUpdateFlagKey, u"", kSettingTextBuffer);
+    const QString localDate = loadDataFiles(host, latestUpdateDate);
+    const int timeoutMs = readTimeout(settings);
+    const bool updated = updateFlag != kFlagOff && updateFromServer(host, settings, localDate, timeoutMs);
+    if (straight)
+        host.OnStartInspection();
+    runDailyCheck(host, settings, updateFlag, updated, latestUpdateDate, today);
+}
+
+QString StartupCheckToday()
+{
+    return FormatLocalTime("%Y-%m-%d", std::time(nullptr));
+}
