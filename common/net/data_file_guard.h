@@ -1,0 +1,15 @@
+#pragma once
+
+// Keeps the data-file download and an inspection apart: an inspection reads the data files of the
+// program folder while it runs, so none of them may be replaced then. The dialog that starts an
+// inspection calls BeginInspectionRun before the worker starts and EndInspectionRun once it has
+// ended; the download asks BeginDataFileDownload first. All functions are thread-safe.
+
+// False (and nothing is begun) while a download runs.
+bool BeginInspectionRun();
+void EndInspectionRun();
+bool IsInspectionRunning();
+
+// False (and nothing is begun) while an inspection or another download runs.
+bool BeginDataFileDownload();
+void EndDataFileDownload();

@@ -1,0 +1,208 @@
+#include "common/datafile/data_files.h"
+#include "common/net/data_file_download.h"
+#include "common/net/data_file_guard.h"
+#include "common/net/server_settings.h"
+#include "common/net/update_server.h"
+#include "common/platform/profile_file.h"
+#include "tests/support/data_file_fixture.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/sample_data_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Reply = LoopbackHttpServer::Reply;
+
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+const QString kSampleFolder = QStringLiteral(QMK_SOURCE_DIR "/sample");
+const QString kNewVersion = u"2024-06-01"_s;
+const QString kOldVersion = u"2023-01-01"_s;
+
+QString DownloadTarget(const QString &fileName)
+{
+    return QString::fromUtf16(kDataFileDownloadPath) + fileName;
+}
+
+// The sample data file name as the server holds it: the sample source, version kNewVersion.
+QByteArray NewFile(const QString &fileName)
+{
+    return ScrambleSampleSource(kSampleFolder, fileName, kTestDataFileKey);
+}
+
+// The same file with the version kOldVersion, as the program folder holds it before the update.
+QByteArray OldFile(const QString &fileName)
+{
+    QFile source(kSampleFolder + u"/data-src/"_s + QFileInfo(fileName).completeBaseName() + u".txt"_s);
+    if (!source.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return ScrambleFixture(QString::fromUtf8(source.readAll()).replace(kNewVersion, kOldVersion));
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHttpDataFileDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScopedProgramFolder> m_folder;
+    std::unique_ptr<ScopedDataFileKey> m_key;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+
+    QString LocalPath(const QString &fileName) const { return m_folder->path() + fileName; }
+    void ServeAllNewFiles()
+    {
+        for (const QString &name : DownloadedDataFileNames())
+            m_server->SetReply(DownloadTarget(name), LoopbackHttpServer::Body(NewFile(name)));
+    }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void replacesEveryFileThatLoadsWhole();
+    void keepsTheOldFileOfABadDownload_data();
+    void keepsTheOldFileOfABadDownload();
+    void downloadAndInspectionExcludeEachOther();
+    void refusesWithoutServerOrKey();
+    void stopsWhenAskedAndKeepsTheRest();
+};
+
+void TestHttpDataFileDownload::init()
+{
+    m_folder = std::make_unique<ScopedProgramFolder>();
+    m_key = std::make_unique<ScopedDataFileKey>();
+    m_server = std::make_unique<LoopbackHttpServer>();
+    QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, m_server->BaseUrl()));
+    for (const QString &name : DownloadedDataFileNames()) {
+        QFile file(LocalPath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(OldFile(name)) > 0);
+    }
+    ReleaseDataFiles();
+}
+
+void TestHttpDataFileDownload::cleanup()
+{
+    ReleaseDataFiles();
+    m_server.reset();
+    m_key.reset();
+    m_folder.reset();
+}
+
+void TestHttpDataFileDownload::replacesEveryFileThatLoadsWhole()
+{
+    ServeAllNewFiles();
+    const auto before = GetCheckListFile();
+    QVERIFY(before);
+    QCOMPARE(before->GetVersion(), kOldVersion);
+
+    const DataFileDownloadReport report = DownloadDataFiles();
+
+    QVERIFY2(report.AllReplaced(), qPrintable(report.Summary()));
+    for (const QString &name : DownloadedDataFileNames())
+        QCOMPARE(FileBytes(LocalPath(name)), NewFile(name));
+    QCOMPARE(GetCheckListFile()->GetVersion(), kNewVersion);
+    QCOMPARE(GetUserCheckListFile()->GetVersion(), kNewVersion);
+    QCOMPARE(before->GetVersion(), kOldVersion); // a holder of the old list keeps it whole
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), DownloadedDataFileNames().size() + 1);
+}
+
+void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload_data()
+{
+    QTest::addColumn<Reply>("reply");
+    const QByteArray good = NewFile(u"windowchecklist.dat"_s);
+    QTest::newRow("scrambled with another key")
+        << LoopbackHttpServer::Body(ScrambleSampleSource(kSampleFolder, u"windowchecklist.dat"_s, "fedcba9876543210"));
+    QTest::newRow("a file of another kind") << LoopbackHttpServer::Body(NewFile(u"windowfilterlist.dat"_s));
+    QTest::newRow("connection cut halfway") << LoopbackHttpServer::Cut(good, good.size() / 2);
+    QTest::newRow("partial body without length") << LoopbackHttpServer::BodyWithoutLength(good.right(good.size() / 2));
+    QTest::newRow("last byte missing") << LoopbackHttpServer::BodyWithoutLength(good.left(good.size() - 1));
+    QTest::newRow("server error page") << LoopbackHttpServer::Body("<html>error</html>", 500);
+    QTest::newRow("error text with status 200") << LoopbackHttpServer::Body("<html>no such file</html>");
+    QTest::newRow("empty body") << LoopbackHttpServer::Body(QByteArray());
+}
+
+void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload()
+{
+    QFETCH(Reply, reply);
+    ServeAllNewFiles();
+    m_server->SetReply(DownloadTarget(u"windowchecklist.dat"_s), reply);
+
+    const DataFileDownloadReport report = DownloadDataFiles();
+
+    QCOMPARE(FileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
+    QCOMPARE(report.entries.size(), size_t(5));
+    QCOMPARE(report.entries.front().fileName, u"windowchecklist.dat"_s);
+    QVERIFY(!report.entries.front().replaced);
+    QVERIFY(report.entries.front().message.startsWith(u"windowchecklist.dat: "_s));
+    QVERIFY(report.entries.front().message.endsWith(u"기존 파일을 그대로 사용합니다."_s));
+    QCOMPARE(report.ReplacedCount(), 4);
+    QCOMPARE(FileBytes(LocalPath(u"fontchecklist.dat"_s)), NewFile(u"fontchecklist.dat"_s));
+    QCOMPARE(GetCheckListFile()->GetVersion(), kOldVersion);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), DownloadedDataFileNames().size() + 1);
+}
+
+void TestHttpDataFileDownload::downloadAndInspectionExcludeEachOther()
+{
+    ServeAllNewFiles();
+    QVERIFY(BeginInspectionRun());
+    const DataFileDownloadReport refused = DownloadDataFiles();
+    EndInspectionRun();
+    QVERIFY(!refused.refusal.isEmpty());
+    QVERIFY(refused.entries.empty());
+    QVERIFY(m_server->Requests().isEmpty());
+    QCOMPARE(FileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
+
+    bool inspectionStarted = true;
+    const DataFileDownloadReport report = DownloadDataFiles([&](int, const QString &, qint64, qint64) {
+        inspectionStarted = BeginInspectionRun();
+        return true;
+    });
+    QVERIFY(!inspectionStarted);
+    QVERIFY(report.AllReplaced());
+    QVERIFY(BeginInspectionRun());
+    EndInspectionRun();
+}
+
+void TestHttpDataFileDownload::refusesWithoutServerOrKey()
+{
+    QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, u""));
+    QVERIFY(!DownloadDataFiles().refusal.isEmpty());
+
+    QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, m_server->BaseUrl()));
+    ServeAllNewFiles();
+    m_key.reset();
+    QVERIFY(!DownloadDataFiles().refusal.isEmpty());
+    QVERIFY(m_server->Requests().isEmpty());
+}
+
+void TestHttpDataFileDownload::stopsWhenAskedAndKeepsTheRest()
+{
+    ServeAllNewFiles();
+    const DataFileDownloadReport report = DownloadDataFiles(
+        [](int fileIndex, const QString &, qint64, qint64) { return fileIndex < 2; });
+    QCOMPARE(report.ReplacedCount(), 2);
+    QCOMPARE(m_server->Requests().size(), 3);
+    for (int i = 2; i < 5; ++i) {
+        const QString name = DownloadedDataFileNames().at(i);
+        QVERIFY(!report.entries.at(size_t(i)).replaced);
+        QCOMPARE(FileBytes(LocalPath(name)), OldFile(name));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHttpDataFileDownload)
+#include "test_http_data_file_download.moc"
