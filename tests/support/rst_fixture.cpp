@@ -131,24 +131,3 @@ QString InspectionFileName(Inspection inspection)
 }
 
 } // namespace RstFixture
-
-bool ScriptedMergePrompt::StopAfterAddFailure(const QString &name)
-{
-    return answer(AddFailureQuestion(name));
-}
-
-bool ScriptedMergePrompt::StopAfterMergeFailure(const QString &path)
-{
-    return answer(MergeFailureQuestion(path));
-}
-
-void ScriptedMergePrompt::ShowTlsCreateFailure(const QString &reason)
-{
-    m_questions.append(TlsCreateFailureMessage(reason));
-}
-
-bool ScriptedMergePrompt::answer(const QString &question)
-{
-    m_questions.append(question);
-    return !m_answers.isEmpty() && m_answers.takeFirst();
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/datafile/merge_prompt.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -44,23 +42,3 @@ QStringList Finding(const QString &gubun, const QString &dbId, const QString &co
 QString InspectionWith(const QStringList &user, const QList<QStringList> &findings);
 
 } // namespace RstFixture
-
-// Answers the questions of a merge from a script (true = Yes, stop) and records them as the user
-// would see them. Runs out of script: answers No.
-class ScriptedMergePrompt : public MergePrompt
-{
-public:
-    explicit ScriptedMergePrompt(QList<bool> answers = {}) : m_answers(std::move(answers)) {}
-
-    bool StopAfterAddFailure(const QString &name) override;
-    bool StopAfterMergeFailure(const QString &path) override;
-    void ShowTlsCreateFailure(const QString &reason) override;
-
-    QStringList Questions() const { return m_questions; }
-
-private:
-    bool answer(const QString &question);
-
-    QList<bool> m_answers;
-    QStringList m_questions;
-};
