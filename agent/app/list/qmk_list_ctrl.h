@@ -27,6 +27,9 @@ struct CQmkListClick
 // switch while filling). The widget adds: sorting when a heading is clicked, the space key and a
 // click on the check box toggling a row in check-box mode (both refused while filtered), and the
 // owner's double-click handler. The list carries its control id as objectName. GUI thread only.
+// Whatever belongs to a row (a link, say) goes in its tag or data: they move with the row when the
+// list is sorted, and a double click hands a copy of the row to the owner. An index kept beside the
+// list would point at another row after a sort.
 class CQmkListCtrl : public QTableView
 {
     Q_OBJECT
