@@ -151,6 +151,7 @@ DataFileDownloadReport DownloadDataFiles(const DataFileDownloadProgress &progres
     const QStringList names = DownloadedDataFileNames();
     bool stopped = false;
     for (int i = 0; i < names.size(); ++i) {
+        stopped = stopped || (progress && !progress(i, names.at(i), 0, -1));
         if (stopped)
             report.entries.push_back(Kept(names.at(i), HttpErrorText(kHttpErrorCancelled)));
         else

@@ -38,9 +38,10 @@ struct DataFileDownloadReport
     QString Summary() const;
 };
 
-// Called on the download's thread as a file arrives: its index among the files, the file name and
-// the bytes received of total (-1 when the server gave no length). Returning false stops the
-// download; the file in progress and the ones after it keep their local copies.
+// Called on the download's thread before each file (with 0 bytes of -1) and as it arrives: its
+// index among the files, the file name and the bytes received of total (-1 when the server gave no
+// length). Returning false stops the download; the file in progress and the ones after it keep
+// their local copies.
 using DataFileDownloadProgress =
     std::function<bool(int fileIndex, const QString &fileName, qint64 received, qint64 total)>;
 

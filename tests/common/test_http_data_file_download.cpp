@@ -4,9 +4,9 @@
 #include "common/net/server_settings.h"
 #include "common/net/update_server.h"
 #include "common/platform/profile_file.h"
+#include "tests/support/data_file_download_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
-#include "tests/support/sample_data_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,28 +21,18 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
-const QString kSampleFolder = QStringLiteral(QMK_SOURCE_DIR "/sample");
-const QString kNewVersion = u"2024-06-01"_s;
-const QString kOldVersion = u"2023-01-01"_s;
+const DataFileDownloadFixture kFiles(QStringLiteral(QMK_SOURCE_DIR "/sample"));
+const QString kNewVersion = DataFileDownloadFixture::kServedVersion;
+const QString kOldVersion = DataFileDownloadFixture::kLocalVersion;
 
-QString DownloadTarget(const QString &fileName)
-{
-    return QString::fromUtf16(kDataFileDownloadPath) + fileName;
-}
-
-// The sample data file name as the server holds it: the sample source, version kNewVersion.
 QByteArray NewFile(const QString &fileName)
 {
-    return ScrambleSampleSource(kSampleFolder, fileName, kTestDataFileKey);
+    return kFiles.Served(fileName);
 }
 
-// The same file with the version kOldVersion, as the program folder holds it before the update.
 QByteArray OldFile(const QString &fileName)
 {
-    QFile source(kSampleFolder + u"/data-src/"_s + QFileInfo(fileName).completeBaseName() + u".txt"_s);
-    if (!source.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return ScrambleFixture(QString::fromUtf8(source.readAll()).replace(kNewVersion, kOldVersion));
+    return kFiles.Local(fileName);
 }
 
 QByteArray FileBytes(const QString &path)
@@ -63,11 +53,7 @@ private:
     std::unique_ptr<LoopbackHttpServer> m_server;
 
     QString LocalPath(const QString &fileName) const { return m_folder->path() + fileName; }
-    void ServeAllNewFiles()
-    {
-        for (const QString &name : DownloadedDataFileNames())
-            m_server->SetReply(DownloadTarget(name), LoopbackHttpServer::Body(NewFile(name)));
-    }
+    void ServeAllNewFiles() { kFiles.ServeAll(*m_server); }
 
 private Q_SLOTS:
     void init();
@@ -87,11 +73,7 @@ void TestHttpDataFileDownload::init()
     m_key = std::make_unique<ScopedDataFileKey>();
     m_server = std::make_unique<LoopbackHttpServer>();
     QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, m_server->BaseUrl()));
-    for (const QString &name : DownloadedDataFileNames()) {
-        QFile file(LocalPath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(OldFile(name)) > 0);
-    }
+    QVERIFY(kFiles.WriteAllLocal(m_folder->path()));
     ReleaseDataFiles();
 }
 
@@ -126,7 +108,7 @@ void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload_data()
     QTest::addColumn<Reply>("reply");
     const QByteArray good = NewFile(u"windowchecklist.dat"_s);
     QTest::newRow("scrambled with another key")
-        << LoopbackHttpServer::Body(ScrambleSampleSource(kSampleFolder, u"windowchecklist.dat"_s, "fedcba9876543210"));
+        << LoopbackHttpServer::Body(kFiles.Served(u"windowchecklist.dat"_s, "fedcba9876543210"));
     QTest::newRow("a file of another kind") << LoopbackHttpServer::Body(NewFile(u"windowfilterlist.dat"_s));
     QTest::newRow("connection cut halfway") << LoopbackHttpServer::Cut(good, good.size() / 2);
     QTest::newRow("partial body without length") << LoopbackHttpServer::BodyWithoutLength(good.right(good.size() / 2));
@@ -140,7 +122,7 @@ void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload()
 {
     QFETCH(Reply, reply);
     ServeAllNewFiles();
-    m_server->SetReply(DownloadTarget(u"windowchecklist.dat"_s), reply);
+    m_server->SetReply(DataFileDownloadFixture::Target(u"windowchecklist.dat"_s), reply);
 
     const DataFileDownloadReport report = DownloadDataFiles();
 
@@ -196,7 +178,7 @@ void TestHttpDataFileDownload::stopsWhenAskedAndKeepsTheRest()
     const DataFileDownloadReport report = DownloadDataFiles(
         [](int fileIndex, const QString &, qint64, qint64) { return fileIndex < 2; });
     QCOMPARE(report.ReplacedCount(), 2);
-    QCOMPARE(m_server->Requests().size(), 3);
+    QCOMPARE(m_server->Requests().size(), 2); // the third file is never asked
     for (int i = 2; i < 5; ++i) {
         const QString name = DownloadedDataFileNames().at(i);
         QVERIFY(!report.entries.at(size_t(i)).replaced);
