@@ -57,6 +57,23 @@ int deleteRowsWithKey(CTableMulti &table, const QString &column, const QSet<QStr
     return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(cellOf(cells, index)); });
 }
 
+// The "#USERINFO" column of a BlankUserInfoColumn code; empty for an unknown code.
+QString blankedColumn(int code)
+{
+    switch (code) {
+    case CFileRST::kBlankGroupName:
+        return QStringLiteral("GROUP_NAME");
+    case CFileRST::kBlankUserName:
+        return QStringLiteral("USER_NAME");
+    case CFileRST::kBlankPcName:
+        return QStringLiteral("PC_NAME");
+    case CFileRST::kBlankPcIp:
+        return QStringLiteral("PC_IP");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 bool CFileRST::DeleteInstallations(int swRow, const std::vector<int> &ordinals)
@@ -103,12 +120,9 @@ bool CFileRST::DeleteUserRows(const std::vector<int> &rows)
 
 bool CFileRST::BlankUserInfoColumn(int code)
 {
-    static const QStringList columns = {QStringLiteral("GROUP_NAME"), QStringLiteral("USER_NAME"),
-                                        QStringLiteral("PC_NAME"), QStringLiteral("PC_IP")};
-    if (code < 0 || code >= columns.size())
-        return true;
-    for (int row = 0; row < m_userInfo->GetRowCount(); ++row)
-        m_userInfo->SetValue(row, columns.at(code), QStringLiteral("-"));
+    const QString column = blankedColumn(code);
+    for (int row = 0; !column.isEmpty() && row < m_userInfo->GetRowCount(); ++row)
+        m_userInfo->SetValue(row, column, QStringLiteral("-"));
     return true;
 }
 

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void removeUninstalledSw();
     void sortSwList_data();
     void sortSwList();
+    void sortSwListMatchesNeighbourSwaps_data();
+    void sortSwListMatchesNeighbourSwaps();
 
 private:
     void openFixture(const QString &text);
@@ -308,6 +310,55 @@ void TestRstMaintenance::sortSwList()
     }
     QVERIFY(result.SortSwList(firstKey, ascending, secondKey));
     QCOMPARE(column(*result.SwList(), u"ID"_qs), ids);
+}
+
+void TestRstMaintenance::sortSwListMatchesNeighbourSwaps_data()
+{
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("secondKey");
+
+    QTest::newRow("ascending, two keys") << true << u"PRODUCT"_qs;
+    QTest::newRow("descending, two keys") << false << u"PRODUCT"_qs;
+    QTest::newRow("descending, one key") << false << QString();
+}
+
+// The order of a bubble sort that swaps neighbours only when they are out of order, over many rows
+// with repeated keys in mixed case.
+void TestRstMaintenance::sortSwListMatchesNeighbourSwaps()
+{
+    QFETCH(bool, ascending);
+    QFETCH(QString, secondKey);
+    const QStringList keys = {u"a"_qs, u"A"_qs, u"b"_qs, u"B"_qs, u"c"_qs};
+    CFileRST result;
+    QList<QStringList> rows;
+    quint32 seed = 7;
+    for (int id = 0; id < 300; ++id) {
+        seed = seed * 1103515245u + 12345u;
+        QStringList cells(13, u"1"_qs);
+        cells[0] = QString::number(id);
+        cells[3] = keys.at((seed >> 8) % 5);
+        cells[4] = keys.at((seed >> 16) % 5);
+        rows.append(cells);
+        QVERIFY(result.SwList()->AddRow(cells) >= 0);
+    }
+    const auto compare = [&](const QStringList &left, const QStringList &right) {
+        int order = left.at(3).compare(right.at(3), Qt::CaseInsensitive);
+        if (order == 0 && !secondKey.isEmpty())
+            order = left.at(4).compare(right.at(4), Qt::CaseInsensitive);
+        return ascending ? order : -order;
+    };
+    for (qsizetype pass = rows.size() - 1; pass > 0; --pass) {
+        for (qsizetype i = 0; i < pass; ++i) {
+            if (compare(rows.at(i), rows.at(i + 1)) > 0)
+                rows.swapItemsAt(i, i + 1);
+        }
+    }
+    QStringList expected;
+    for (const QStringList &row : rows)
+        expected.append(row.at(0));
+
+    QVERIFY(result.SortSwList(u"COMPANY"_qs, ascending, secondKey));
+    QCOMPARE(column(*result.SwList(), u"ID"_qs), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRstMaintenance)

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void failingFileAsksWhetherToStop();
     void mergedFilesAreOnlyRead();
     void nothingToMerge();
+    void malformedResultMergesConsistently();
 
 private:
     QString writeResult(const QString &name, const QString &text);
@@ -273,6 +274,35 @@ void TestRstMerge::nothingToMerge()
     QVERIFY(m_result->mergeRST(&empty));
     QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0"));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 3);
+}
+
+// Ids that are "-", not numbers or repeated, counts that are not numbers or out of range, history
+// of a program that does not exist: the merged result still keeps its invariants.
+void TestRstMerge::malformedResultMergesConsistently()
+{
+    const auto user = [](const char *id) {
+        return QStringList{QString::fromLatin1(id)} + QStringList(8, u"-"_qs);
+    };
+    const auto program = [](const char *id, const char *product, const char *installs, const char *rights) {
+        return QStringList{QString::fromLatin1(id), u"1"_qs, u"-"_qs, u"Odd"_qs, QString::fromLatin1(product), u"0"_qs,
+                           QString::fromLatin1(installs), u"-"_qs, u"1"_qs, u"-"_qs, u"-"_qs, u"-"_qs,
+                           QString::fromLatin1(rights)};
+    };
+    const auto installation = [](const char *pc, const char *id) {
+        return QStringList{QString::fromLatin1(pc), QString::fromLatin1(id)} + QStringList(5, u"-"_qs);
+    };
+    writeResult(u"odd.rst"_qs,
+                RstFixture::ResultWith({user("-"), user("x"), user("3")},
+                                       {program("1", "One", "abc", "-5"), program("1", "Two", "-", "9"),
+                                        program("-", "Three", "2", "-")},
+                                       {installation("-", "1"), installation("x", "-"), installation("3", "1"),
+                                        installation("3", "7")}));
+    ScriptedMergePrompt prompt;
+    QVERIFY(m_result->MergeRSTs({rstFolder() + u"odd.rst"_qs}, prompt));
+    QCOMPARE(column(*m_result->UserInfo(), u"ID"_qs), split("0 1 2 3 4 5"));
+    // "Two" claims 9 licences of "-" installations: none are kept, as RIGHT_CNT never exceeds INSTALL_CNT.
+    QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0 4:2:0 5:2:0 6:1:0"));
+    QCOMPARE(brokenInvariant(*m_result), QString());
 }
 
 QTEST_GUILESS_MAIN(TestRstMerge)
