@@ -1,6 +1,7 @@
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "agent/app/ui/widgets/gdip_button.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void looksDiffer_data();
     void looksDiffer();
     void disabledLookStillClicks();
+    void keysNeverPressIt();
     void unreadableImageKeepsTheOld();
     void unknownButton();
 };
@@ -120,6 +122,25 @@ void TestWidgetsButtons::disabledLookStillClicks()
 
     button->setEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestWidgetsButtons::keysNeverPressIt()
+{
+    QWidget parent;
+    CGdipButton *button = CreateAgentButton(AgentButtonId::kStart, &parent);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+    // A click, or Tab, would give an ordinary button the focus, and the keys would then press it.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(&parent, Qt::Key_Tab);
+    QVERIFY(!button->hasFocus());
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &parent, key);
+    }
     QCOMPARE(clicked.size(), 1);
 }
 

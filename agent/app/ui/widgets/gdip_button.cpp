@@ -40,6 +40,7 @@ CGdipButton::CGdipButton(int controlId, QWidget *parent) : QAbstractButton(paren
 {
     setObjectName(QString::number(controlId));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool CGdipButton::LoadStdImage(const QString &path)

@@ -11,7 +11,8 @@
 //   image darkened. A button held down by the mouse shows the pressed look too.
 // - the disabled look draws the face greyed. It changes only the drawing: clicks still arrive, and the
 //   owner decides what they do. A disabled widget (setEnabled(false)) is drawn greyed and takes no clicks.
-// The button carries its control id as objectName. GUI thread only.
+// The button never takes the keyboard focus, so Space, Enter and Esc reach its dialog and never
+// press it. The button carries its control id as objectName. GUI thread only.
 class CGdipButton : public QAbstractButton
 {
     Q_OBJECT
