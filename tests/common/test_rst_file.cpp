@@ -48,6 +48,7 @@ private Q_SLOTS:
     void cleanup();
     void loadsFiveSections();
     void loadAndSaveIsByteIdentical();
+    void newResultSavesFiveEmptySections();
     void userInfoOfEightCellsGetsCpu_data();
     void userInfoOfEightCellsGetsCpu();
     void openFailures_data();
@@ -105,6 +106,18 @@ void TestRstFile::loadAndSaveIsByteIdentical()
     QVERIFY(result.SaveAs(u"copy.rst"_qs, false));
     QCOMPARE(readBytes(rstFolder() + u"copy.rst"_qs), original);
     QCOMPARE(result.GetPath(), rstFolder() + u"copy.rst"_qs);
+}
+
+void TestRstFile::newResultSavesFiveEmptySections()
+{
+    CFileRST result;
+    QVERIFY(result.SaveAs(u"new.rst"_qs, false)); // creates CheckOut/RST
+    QCOMPARE(ReadScrambledFixture(rstFolder() + u"new.rst"_qs),
+             u"#HEADER_START\n#HEADER_END\n#BASEINFO_START\n#BASEINFO_END\n#USERINFO_START\n#USERINFO_END\n"
+             "#SWLIST_START\n#SWLIST_END\n#PCHISTORY_START\n#PCHISTORY_END\n"_qs);
+    CFileRST reloaded;
+    QVERIFY(reloaded.Open(u"new.rst"_qs, false));
+    QCOMPARE(reloaded.BaseInfo()->GetRowCount(), 0);
 }
 
 void TestRstFile::userInfoOfEightCellsGetsCpu_data()
