@@ -6,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(CQuillmarkAgentApp::kProgramVersion);
     MessageBoxPrompt prompt;
     CQuillmarkAgentApp app(QCoreApplication::arguments().mid(1), prompt);
     app.InitInstance();

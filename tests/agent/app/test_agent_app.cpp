@@ -3,10 +3,12 @@
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "common/datafile/data_file_key.h"
 #include "common/net/network_state.h"
+#include "common/net/server_settings.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "tests/agent/app/agent_test_prompt.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/loopback_http_server.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +75,8 @@ private Q_SLOTS:
     {
         SingleInstanceLock first(QString::fromUtf16(kAgentMutexName), m_lockFolder->path());
         QVERIFY(first.TryLock());
-        QVERIFY(QFile::remove(m_program->path() + u"QmkSetting.ini"_s));
+        QVERIFY(QmkSettingFile().Write(kSettingSection, u"AutoUpdate", u"Y"_s));
+        const QByteArray settingsBefore = settingsBytes();
 
         ScriptedPrompt prompt;
         bool versionChecked = false;
@@ -84,10 +87,12 @@ private Q_SLOTS:
         second.SetDialogSetup([&dialogShown](CQuillmarkAgentDlg &) { dialogShown = true; });
 
         QCOMPARE(second.InitInstance(), CQuillmarkAgentApp::StartResult::AlreadyRunning);
+        QCOMPARE(second.ExitInstance(), 0);
         QCOMPARE(prompt.messages, QStringList{u"이미 실행되고 있습니다."_s});
         QVERIFY(!versionChecked);
         QVERIFY(!dialogShown);
-        QCOMPARE(QDir(m_program->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(m_program->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"QmkSetting.ini"_s});
+        QCOMPARE(settingsBytes(), settingsBefore);
     }
 
     void lockIsFreeAgainAfterTheProgramEnds()
@@ -105,21 +110,27 @@ private Q_SLOTS:
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("autoUpdate"); // empty: no such key
         QTest::addColumn<bool>("versionChecked");
         QTest::addColumn<bool>("web");
 
-        QTest::newRow("no arguments: version check") << QStringList() << true << false;
-        QTest::newRow("skip-auto-update skips it") << QStringList{u"skip-auto-update"_s} << false << false;
-        QTest::newRow("web anywhere sets the web flag") << QStringList{u"/mode=myweb"_s} << true << true;
-        QTest::newRow("both") << QStringList{u"web"_s, u"skip-auto-update"_s} << false << true;
+        QTest::newRow("AutoUpdate Y: version check") << QStringList() << u"Y"_s << true << false;
+        QTest::newRow("AutoUpdate N: none") << QStringList() << u"N"_s << false << false;
+        QTest::newRow("no AutoUpdate: none") << QStringList() << u""_s << false << false;
+        QTest::newRow("skip-auto-update skips it") << QStringList{u"skip-auto-update"_s} << u"Y"_s << false << false;
+        QTest::newRow("web anywhere sets the web flag") << QStringList{u"/mode=myweb"_s} << u"Y"_s << true << true;
+        QTest::newRow("both") << QStringList{u"web"_s, u"skip-auto-update"_s} << u"Y"_s << false << true;
     }
 
     void commandLine()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, autoUpdate);
         QFETCH(bool, versionChecked);
         QFETCH(bool, web);
 
+        if (!autoUpdate.isEmpty())
+            QVERIFY(QmkSettingFile().Write(kSettingSection, u"AutoUpdate", autoUpdate));
         ScriptedPrompt prompt;
         bool checked = false;
         bool webFlag = false;
@@ -143,6 +154,7 @@ private Q_SLOTS:
     {
         ScriptedPrompt prompt;
         bool dialogShown = false;
+        QVERIFY(QmkSettingFile().Write(kSettingSection, u"AutoUpdate", u"Y"_s));
         CQuillmarkAgentApp app({}, prompt);
         app.SetLockFolder(m_lockFolder->path());
         app.SetVersionCheck([] { return true; });
@@ -153,6 +165,58 @@ private Q_SLOTS:
         QVERIFY(!dialogShown);
         QVERIFY(!QFileInfo::exists(CheckOutFolder()));
         QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void versionCheckAgainstTheServer_data()
+    {
+        QTest::addColumn<QString>("serverVersion");
+        QTest::addColumn<bool>("updaterPresent");
+        QTest::addColumn<bool>("updaterStarted");
+
+        QTest::newRow("newer version, updater present: it takes over") << u"2024.1.0.1"_s << true << true;
+        QTest::newRow("newer version, no updater: the agent goes on") << u"2025.0"_s << false << false;
+        QTest::newRow("same version: the agent goes on") << u"2024.1.0.0"_s << true << false;
+    }
+
+    void versionCheckAgainstTheServer()
+    {
+        QFETCH(QString, serverVersion);
+        QFETCH(bool, updaterPresent);
+        QFETCH(bool, updaterStarted);
+
+        LoopbackHttpServer server;
+        server.SetReply(u"/quillmark2020/version/module/all/"_s,
+                        LoopbackHttpServer::Body(u"[{\"MODULE\": \"console\", \"VERSION\": \"9.0\"},"
+                                                 u" {\"MODULE\": \"agent-lite\", \"VERSION\": \"%1\"}]"_s
+                                                     .arg(serverVersion)
+                                                     .toUtf8()));
+        QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, server.BaseUrl()));
+        QVERIFY(QmkSettingFile().Write(kSettingSection, u"AutoUpdate", u"Y"_s));
+        SetNetworkStateProbe([] { return true; });
+        const QString argumentsFile = m_program->path() + u"updater-arguments"_s;
+        if (updaterPresent) {
+            QFile updater(m_program->path() + u"AutoUpdate"_s);
+            QVERIFY(updater.open(QIODevice::WriteOnly));
+            updater.write("#!/bin/sh\necho \"$@\" > updater-arguments.tmp && mv updater-arguments.tmp updater-arguments\n");
+            updater.close();
+            QVERIFY(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
+        }
+
+        ScriptedPrompt prompt;
+        CQuillmarkAgentApp app({}, prompt);
+        app.SetLockFolder(m_lockFolder->path());
+        app.SetDialogSetup([](CQuillmarkAgentDlg &dialog) { closeAfterStartupCheck(dialog); });
+        const auto result = app.InitInstance();
+
+        QCOMPARE(result, updaterStarted ? CQuillmarkAgentApp::StartResult::UpdaterStarted
+                                        : CQuillmarkAgentApp::StartResult::DialogClosed);
+        QCOMPARE(QFileInfo(CheckOutFolder()).isDir(), !updaterStarted);
+        if (updaterStarted) {
+            QTRY_VERIFY(QFileInfo::exists(argumentsFile));
+            QFile arguments(argumentsFile);
+            QVERIFY(arguments.open(QIODevice::ReadOnly));
+            QCOMPARE(arguments.readAll().trimmed(), QByteArray("agent-lite test_agent_app"));
+        }
     }
 
     void missingDataFileKeyIsSaid()
@@ -169,6 +233,12 @@ private Q_SLOTS:
     }
 
 private:
+    QByteArray settingsBytes() const
+    {
+        QFile file(m_program->path() + u"QmkSetting.ini"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::optional<ScopedProgramFolder> m_program;
     std::optional<QTemporaryDir> m_lockFolder;
 };

@@ -5,18 +5,26 @@
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/data_files.h"
+#include "common/net/version_check.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 
 namespace {
 
-const QString kSkipAutoUpdateArgument = QStringLiteral("skip-auto-update");
 const QString kWebArgument = QStringLiteral("web");
+
+bool runAutoUpdate()
+{
+    const QString exeFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return RunAutoUpdate(QString::fromUtf16(kAgentModuleType), exeFileName, CQuillmarkAgentApp::kProgramVersion)
+           == AutoUpdateOutcome::UpdaterStarted;
+}
 
 // The fonts the dialogs name, mapped to the Korean fonts of the system.
 void substituteFonts()
@@ -29,7 +37,7 @@ void substituteFonts()
 } // namespace
 
 CQuillmarkAgentApp::CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt)
-    : m_commandLine(arguments.join(QLatin1Char(' '))), m_prompt(prompt)
+    : m_arguments(std::move(arguments)), m_prompt(prompt), m_versionCheck(runAutoUpdate)
 {
 }
 
@@ -38,14 +46,9 @@ CQuillmarkAgentApp::~CQuillmarkAgentApp()
     ReleaseDataFiles();
 }
 
-bool CQuillmarkAgentApp::SkipsAutoUpdate() const
-{
-    return m_commandLine.contains(kSkipAutoUpdateArgument);
-}
-
 bool CQuillmarkAgentApp::HasWebFlag() const
 {
-    return m_commandLine.contains(kWebArgument);
+    return m_arguments.join(QLatin1Char(' ')).contains(kWebArgument);
 }
 
 CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::InitInstance()
@@ -62,7 +65,7 @@ CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::InitInstance()
 
 CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::runWithLock()
 {
-    if (!SkipsAutoUpdate() && m_versionCheck && m_versionCheck())
+    if (IsAutoUpdateEnabled(m_arguments) && m_versionCheck && m_versionCheck())
         return StartResult::UpdaterStarted;
 
     if (!CreateFolder(CheckOutFolder()))

@@ -25,6 +25,9 @@ public:
     // Runs the version check; true when it started the updater.
     using VersionCheck = std::function<bool()>;
 
+    // The program's own version, which the version check compares with the server's.
+    static inline const QString kProgramVersion = QStringLiteral("2024.1");
+
     // arguments: the command line without the program's own name.
     CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt);
     // Releases the process-wide data files.
@@ -35,6 +38,8 @@ public:
     // Where the single-instance lock lives (default: the user's runtime folder).
     void SetLockFolder(const QString &folder) { m_lockFolder = folder; }
     void SetDialogSetup(DialogSetup setup) { m_dialogSetup = std::move(setup); }
+    // Replaces the version check (default: RunAutoUpdate for the module "agent-lite"). It runs
+    // only when IsAutoUpdateEnabled: no "skip-auto-update" argument and AutoUpdate "Y".
     void SetVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
 
     // Runs the start-up and the main dialog; returns when the program is to end.
@@ -42,8 +47,6 @@ public:
     // The program's exit code: 0 on every path, as a dialog program ends.
     int ExitInstance() const { return 0; }
 
-    // Whether the command line asks to skip the version check ("skip-auto-update").
-    bool SkipsAutoUpdate() const;
     // Whether the command line holds "web" anywhere.
     bool HasWebFlag() const;
 
@@ -51,7 +54,7 @@ private:
     StartResult runWithLock();
     void loadDataFileKey();
 
-    QString m_commandLine;
+    QStringList m_arguments;
     AgentPrompt &m_prompt;
     QString m_lockFolder;
     DialogSetup m_dialogSetup;

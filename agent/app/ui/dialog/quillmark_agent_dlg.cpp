@@ -1,12 +1,14 @@
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 
 #include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/about/about_dlg.h"
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/checklist_version.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "agent/app/ui/widgets/gdip_button.h"
+#include "agent/app/ui/widgets/progress_ctrl_with_text.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
@@ -21,7 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
+#include <QContextMenuEvent>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -113,8 +115,7 @@ void CQuillmarkAgentDlg::buildLayout()
 
     m_resultList = new CQmkListCtrl(kIdcResultList, this);
 
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(idName(kIdcProgress));
+    m_progress = new CProgressCtrlWithText(kIdcProgress, this);
 
     m_statusText = new QLabel(this);
     m_statusText->setObjectName(idName(kIdcStatusText));
@@ -150,11 +151,32 @@ void CQuillmarkAgentDlg::createActions()
     connect(update, &QAction::triggered, this, &CQuillmarkAgentDlg::OnUpdateChecklist);
     addAction(update);
 
+    auto *about = new QAction(kAboutMenuText, this);
+    about->setObjectName(idName(kCmdAbout));
+    connect(about, &QAction::triggered, this, &CQuillmarkAgentDlg::OnAbout);
+    addAction(about);
+    m_titleMenu = new QMenu(this);
+    m_titleMenu->addAction(about);
+
     auto *menu = new QMenu(this);
     menu->addAction(update);
     connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this, [this, menu] {
         menu->popup(QCursor::pos());
     });
+}
+
+void CQuillmarkAgentDlg::OnAbout()
+{
+    const ChecklistVersionInfo checklist = CurrentChecklistVersion();
+    CAboutDlg about(checklist.version, checklist.date, this);
+    about.exec();
+}
+
+void CQuillmarkAgentDlg::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The title area stands in for the system menu of a window with a caption.
+    if (m_titleArea->geometry().contains(event->pos()))
+        m_titleMenu->popup(event->globalPos());
 }
 
 void CQuillmarkAgentDlg::showEvent(QShowEvent *event)

@@ -13,7 +13,8 @@ class CQmkListCtrl;
 class InspectEventVersion;
 class QAbstractButton;
 class QLabel;
-class QProgressBar;
+class CProgressCtrlWithText;
+class QMenu;
 class QSystemTrayIcon;
 
 // The agent's main window (dialog 102): the inspection options of the settings, the result list,
@@ -44,6 +45,8 @@ public:
     // differs from LatestUpdateDate is written there.
     void OnChecklistVersion(const QString &version, const QString &date) override;
     void OnStartInspection() override;
+    // Command 16: the about dialog with the checklist version in use.
+    void OnAbout();
 
     void ShowTrayBalloon(const QString &text) override;
     void RemoveTrayIcon() override;
@@ -68,6 +71,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildLayout();
@@ -88,9 +92,10 @@ private:
     ChecklistUpdater m_checklistUpdater;
 
     CQmkListCtrl *m_resultList = nullptr;
-    QProgressBar *m_progress = nullptr;
+    CProgressCtrlWithText *m_progress = nullptr;
     QLabel *m_statusText = nullptr;
     QWidget *m_titleArea = nullptr;
+    QMenu *m_titleMenu = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QHash<int, QAbstractButton *> m_buttons;
 };
