@@ -33,8 +33,9 @@ bool CFileTLS::SaveAs(const QString &path, bool fullPath)
 {
     if (CFileFramework::SaveAs(path, fullPath))
         return true;
-    if (m_prompt && ErrorString().startsWith(kCreateFail))
-        m_prompt->ShowTlsCreateFailure(ErrorString().mid(kCreateFail.size()));
+    const QString reason = ErrorString().startsWith(kCreateFail) ? ErrorString().mid(kCreateFail.size()) : QString();
+    if (m_prompt && !reason.isEmpty())
+        m_prompt->ShowTlsCreateFailure(reason);
     return false;
 }
 

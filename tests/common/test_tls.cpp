@@ -90,6 +90,8 @@ private Q_SLOTS:
     void newProgramRowsKeepTheRawIdentification();
     void historyRowsReferToTheirUserAndProgram();
     void keyListHoldsUserChecklistFindingsThatCreatedARow();
+    void countThatIsNotANumberReadsAsZero_data();
+    void countThatIsNotANumberReadsAsZero();
     void inspectionWithoutUserRowIsRefused();
     void getNewId_data();
     void getNewId();
@@ -247,6 +249,26 @@ void TestTls::keyListHoldsUserChecklistFindingsThatCreatedARow()
     QCOMPARE(rowTexts(*totals.KeyList()),
              (QStringList{u"Kite Co., Ltd.\tKite Viewer\t1.0\tkite.exe\tkite.exe"_s,
                           u"Kite Co., Ltd.\tKITE EDITOR\t1.0\tedit.exe\tedit.exe"_s}));
+}
+
+void TestTls::countThatIsNotANumberReadsAsZero_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("raised");
+    QTest::newRow("a number") << u"7"_s << u"8"_s;
+    QTest::newRow("missing value") << u"-"_s << u"1"_s;
+    QTest::newRow("text") << u"many"_s << u"1"_s;
+    QTest::newRow("negative") << u"-4"_s << u"1"_s;
+}
+
+void TestTls::countThatIsNotANumberReadsAsZero()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, raised);
+    CFileTLS totals;
+    totals.SwList()->InsertRow(u"5\t1\t7\tMaple Graphics\tMaple Paint\t-\t"_s + count + u"\t-\t1\t-\t-\t-"_s, u"\t"_s);
+    addInspections(totals, 1);
+    QCOMPARE(totals.SwList()->GetValue(0, u"INSTALL_CNT"_s), raised);
 }
 
 void TestTls::inspectionWithoutUserRowIsRefused()
