@@ -98,19 +98,3 @@ QString DefaultWinePrefixFolder()
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     return prefix.isEmpty() ? QDir::home().filePath(QStringLiteral(".wine")) : prefix;
 }
-
-const TargetSystem *GetDefaultTargetSystem(QString *error)
-{
-    struct Opened {
-        std::unique_ptr<WinePrefixSystem> system;
-        QString error;
-    };
-    static const Opened opened = [] {
-        Opened result;
-        result.system = WinePrefixSystem::Open(DefaultWinePrefixFolder(), &result.error);
-        return result;
-    }();
-    if (!opened.system)
-        setError(error, opened.error);
-    return opened.system.get();
-}

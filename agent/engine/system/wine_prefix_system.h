@@ -45,8 +45,3 @@ private:
 
 // The folder of the prefix to inspect: $WINEPREFIX, else ~/.wine (Wine's own convention).
 QString DefaultWinePrefixFolder();
-
-// The process-wide inspected system: the prefix of DefaultWinePrefixFolder, opened on the first
-// call. nullptr when it cannot be opened; *error (when given) then says why. Thread-safe; the
-// object lives until the program ends.
-const TargetSystem *GetDefaultTargetSystem(QString *error = nullptr);

@@ -1,3 +1,4 @@
+#include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/memory_registry.h"
 #include "agent/engine/system/system_folders.h"
 #include "agent/engine/system/wine_prefix_system.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void userFolderWithoutProfileEntry();
     void openFailsWithAReason_data();
     void openFailsWithAReason();
+    void processWideSystem();
 };
 
 void TestWinePrefixSystem::opensTheSamplePrefix()
@@ -204,6 +206,35 @@ void TestWinePrefixSystem::openFailsWithAReason()
     QString error;
     QVERIFY(!WinePrefixSystem::Open(prefix, &error));
     QVERIFY(error.contains(prefix));
+}
+
+void TestWinePrefixSystem::processWideSystem()
+{
+    const QByteArray savedPrefix = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", QFile::encodeName(kSamplePrefix));
+    SetTargetSystem(nullptr);
+    const TargetSystem *sample = GetTargetSystem();
+    QVERIFY(sample);
+    QCOMPARE(sample->GetUserFolder(), u"C:\\users\\gildong"_s);
+    QCOMPARE(GetTargetSystem(), sample);
+
+    QTemporaryDir prefix;
+    std::unique_ptr<WinePrefixSystem> own = withRegistry(prefix, std::make_unique<MemoryRegistry>());
+    const TargetSystem *expected = own.get();
+    SetTargetSystem(std::move(own));
+    QCOMPARE(GetTargetSystem(), expected);
+
+    qputenv("WINEPREFIX", QFile::encodeName(prefix.filePath(u"missing"_s)));
+    SetTargetSystem(nullptr);
+    QString error;
+    QCOMPARE(GetTargetSystem(&error), nullptr);
+    QVERIFY(error.contains(u"missing"_s));
+
+    SetTargetSystem(nullptr);
+    if (savedPrefix.isNull())
+        qunsetenv("WINEPREFIX");
+    else
+        qputenv("WINEPREFIX", savedPrefix);
 }
 
 QTEST_GUILESS_MAIN(TestWinePrefixSystem)
