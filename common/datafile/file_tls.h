@@ -19,8 +19,9 @@ class MergePrompt;
 //   "#PCHISTORY" USER_ID SW_ID EXE_FILE PATH CREATE_DATE SERIAL_NO INSTALL_DATE
 //   "#KEYLIST"   COMPANY PRODUCT VERSION ORIGINAL_FILE EXE_FILE
 //
-// Default folder CheckOut/TLS under the program folder; traces begin with "TLS". To merge many
-// files in a row, use TlsMergeSession, which keeps its lookups from one file to the next.
+// Default folder CheckOut/TLS under the program folder; traces begin with "TLS". AddIPT builds its
+// lookups anew on every call (one pass over the totals): to merge many files in a row (the merge
+// worker), use TlsMergeSession, which keeps them from one file to the next and gives the same rows.
 class CFileTLS : public CFileFramework
 {
 public:
