@@ -65,6 +65,7 @@ private Q_SLOTS:
     void matchingByDisplayNames();
     void failingFileAsksWhetherToStop_data();
     void failingFileAsksWhetherToStop();
+    void failuresAnsweredNoThenYes();
     void inspectionFilesAreOnlyRead();
     void packagesFoldIntoResultRows();
     void inspectionWithoutPcCannotBeAdded();
@@ -212,6 +213,19 @@ void TestRstAddIpt::failingFileAsksWhetherToStop()
              result);
     QCOMPARE(prompt.Shown(), QStringList{u"failing.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs});
     QCOMPARE(m_result->UserInfo()->GetRowCount(), users);
+}
+
+void TestRstAddIpt::failuresAnsweredNoThenYes()
+{
+    ScriptedMergePrompt prompt({false, true});
+    QVERIFY(!m_result->AddIPTs({RstFixture::InspectionFileName(RstFixture::kBrandPcA), u"gone-1.ipt"_qs,
+                                RstFixture::InspectionFileName(RstFixture::kBrandPcB), u"gone-2.ipt"_qs,
+                                RstFixture::InspectionFileName(RstFixture::kAssembled)},
+                               nullptr, prompt));
+    QCOMPARE(prompt.Shown(), QStringList({u"gone-1.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs,
+                                          u"gone-2.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs}));
+    QCOMPARE(programs(*m_result), split("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2")); // as after the first two files
+    QCOMPARE(m_result->UserInfo()->GetRowCount(), 5);
 }
 
 void TestRstAddIpt::inspectionFilesAreOnlyRead()
