@@ -57,10 +57,11 @@ void setProfileFolders(const Registry &registry, TargetEnvironment &environment,
     setVariable(environment, QStringLiteral("PUBLIC"), folderValue(key.get(), QStringLiteral("Public"), drive + QStringLiteral("\\Users\\Public"), environment));
 }
 
-// Plain values first, then the expandable ones, as Windows sets them.
-void setKeyVariables(const RegistryKey &key, TargetEnvironment &environment, bool override)
+// Plain values first, then the expandable ones, as Windows sets them; variables already set are
+// kept unless replaceSet.
+void setKeyVariables(const RegistryKey &key, TargetEnvironment &environment, bool replaceSet)
 {
-    const QSet<QString> preset = override ? QSet<QString>() : QSet<QString>(environment.keyBegin(), environment.keyEnd());
+    const QSet<QString> preset = replaceSet ? QSet<QString>() : QSet<QString>(environment.keyBegin(), environment.keyEnd());
     const QStringList names = key.ReadValueNames();
     for (const bool expandable : {false, true}) {
         for (const QString &name : names) {
