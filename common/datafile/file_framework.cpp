@@ -107,6 +107,11 @@ void CFileFramework::OnRowInserted(CTable &, int)
 {
 }
 
+QString CFileFramework::LineToParse(const CTable &, const QString &line) const
+{
+    return line;
+}
+
 QString CFileFramework::InsertFailTrace(const CTable &table, const QString &line) const
 {
     return KindWord() + QLatin1Char(' ') + table.GetName().mid(1) + QStringLiteral(" INSERT FAIL : ") + line;
@@ -193,7 +198,7 @@ void CFileFramework::insertRows(const QStringList &lines)
     for (CTable *table : Sections()) {
         for (int index = table->GetStartLine() + 1; index < table->GetEndLine(); ++index) {
             const QString line = withoutCr(lines.at(index));
-            const int row = table->InsertRow(line, kTab);
+            const int row = table->InsertRow(LineToParse(*table, line), kTab);
             if (row < 0)
                 DebugLog(InsertFailTrace(*table, line) + QLatin1Char('\n'));
             else

@@ -63,6 +63,9 @@ protected:
     // The folder of a path given without fullPath, with a trailing "/".
     virtual QString DefaultFolder() const = 0;
 
+    // The text a table parses for one stored line; by default the line itself. A class whose
+    // older files hold shorter rows completes them here.
+    virtual QString LineToParse(const CTable &table, const QString &line) const;
     // Called after each row a table accepts while loading (the checklists build their indexes).
     virtual void OnRowInserted(CTable &table, int row);
     // The trace of a row that table refused; by default "<KIND> <SECTION> INSERT FAIL : <line>".

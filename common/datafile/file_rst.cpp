@@ -106,14 +106,16 @@ QString CFileRST::DefaultFolder() const
     return CheckOutSubfolder(QString::fromUtf16(kRstFolder));
 }
 
-// The loader hands each line that a table refuses here, in file order, before it reads the next
-// line. A "#USERINFO" line of eight cells is the older form of the row: it is taken in with PC_CPU
-// "-" at the place it would have had, and the trace says so.
+// A "#USERINFO" line of eight cells is the older form of the row, without PC_CPU: it is read with
+// PC_CPU "-" at the place it would have had.
+QString CFileRST::LineToParse(const CTable &table, const QString &line) const
+{
+    if (&table == m_userInfo.get() && SplitString(line, kTab).size() == kUserInfoCellsWithoutCpu)
+        return line + QStringLiteral("\t-");
+    return line;
+}
+
 QString CFileRST::InsertFailTrace(const CTable &table, const QString &line) const
 {
-    const QString section = table.GetName().mid(1);
-    if (&table == m_userInfo.get() && SplitString(line, kTab).size() == kUserInfoCellsWithoutCpu
-        && m_userInfo->InsertRow(line + QStringLiteral("\t-"), kTab) >= 0)
-        return QStringLiteral("RST USERINFO WITHOUT PC_CPU, READ WITH \"-\" : ") + line;
-    return QStringLiteral("RST ") + section + QStringLiteral(" INSERT FALE : ") + line;
+    return QStringLiteral("RST ") + table.GetName().mid(1) + QStringLiteral(" INSERT FALE : ") + line;
 }

@@ -125,6 +125,7 @@ protected:
     std::vector<CTable *> Sections() const override;
     QString KindWord() const override;
     QString DefaultFolder() const override;
+    QString LineToParse(const CTable &table, const QString &line) const override;
     QString InsertFailTrace(const CTable &table, const QString &line) const override;
 
 private:
