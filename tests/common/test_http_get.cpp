@@ -9,6 +9,7 @@
 #include "tests/support/loopback_http_server.h"
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 #include <QTest>
 
 #include <thread>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void reportsFailures();
     void stalledServerHitsTheTimeoutOfTheSettings();
     void tlsHandshakeThatNeverEndsHitsTheConnectTimeout();
+    void verifiesTheServerCertificate_data();
+    void verifiesTheServerCertificate();
     void offlineMachineAsksNoRemoteHost();
     void progressCanStopTheRequest();
     void worksFromAWorkerThread();
@@ -232,6 +235,37 @@ void TestHttpGet::tlsHandshakeThatNeverEndsHitsTheConnectTimeout()
     QVERIFY(clock.elapsed() < 3000);
     QCOMPARE(result.error, kHttpErrorTimeout);
     QVERIFY(result.errorText.contains(u"connect timeout"_s));
+}
+
+void TestHttpGet::verifiesTheServerCertificate_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("self-signed, not trusted") << false << u"127.0.0.1"_s << kHttpErrorSecureFailure;
+    QTest::newRow("trusted") << true << u"127.0.0.1"_s << kHttpOk;
+    QTest::newRow("trusted, but for another name") << true << u"localhost"_s << kHttpErrorSecureFailure;
+}
+
+void TestHttpGet::verifiesTheServerCertificate()
+{
+    QFETCH(bool, trusted);
+    QFETCH(QString, host);
+    QFETCH(int, error);
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    if (trusted) {
+        QSslConfiguration configuration = original;
+        configuration.addCaCertificate(LoopbackHttpServer::TlsCertificate());
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    LoopbackHttpServer server(LoopbackHttpServer::Transport::Tls);
+    server.SetReply(u"/x"_s, LoopbackHttpServer::Body("secret"));
+    const HttpGetResult result = HttpGet(u"https://%1:%2/x"_s.arg(host).arg(server.Port()), ShortLimits());
+    QSslConfiguration::setDefaultConfiguration(original);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.body, result.ok() ? QByteArray("secret") : QByteArray());
+    QCOMPARE(server.Requests().size(), result.ok() ? 1 : 0);
 }
 
 void TestHttpGet::offlineMachineAsksNoRemoteHost()

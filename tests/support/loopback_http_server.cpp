@@ -1,12 +1,49 @@
 #include "tests/support/loopback_http_server.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 namespace {
 
 const QByteArray kHeaderEnd = QByteArrayLiteral("\r\n\r\n");
+
+// A self-signed test certificate for 127.0.0.1 (P-256, valid until 2126) and its key; made for these
+// tests only, trusted by nothing else.
+constexpr char kTlsCertificate[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkTCCATagAwIBAgIUXbCwlFGWZXDt4LsYecjsosLyf9cwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIzMTEwMDUxNloYDzIxMjYxMjA3\n"
+    "MTAwNTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR/plYmGWSNnw0RMbqHk11CQYB\n"
+    "CcaHl/b8nhC5FKVGxrJXV9WDFu76n8TUo2QwYjAdBgNVHQ4EFgQUySGc8YlNZj1m\n"
+    "MEEdXbW1BUTq7fowHwYDVR0jBBgwFoAUySGc8YlNZj1mMEEdXbW1BUTq7fowDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC\n"
+    "IQChwaV3sW79lFTvx2yoWRk0FwJdXcW6GOyM1eh4Www8PwIhANECsvrZbS7B2Fgt\n"
+    "E59TJegfPXf4NZ0PI92RuTHmeVWH\n"
+    "-----END CERTIFICATE-----\n";
+constexpr char kTlsKey[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQggkxiwBoLYsVhqwDA\n"
+    "XMYLbhi6/gt0dG21nT52OrigK/mhRANCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR\n"
+    "/plYmGWSNnw0RMbqHk11CQYBCcaHl/b8nhC5FKVGxrJXV9WDFu76n8TU\n"
+    "-----END PRIVATE KEY-----\n";
+
+QTcpServer *MakeServer(LoopbackHttpServer::Transport transport, QObject *parent)
+{
+    if (transport == LoopbackHttpServer::Transport::Plain)
+        return new QTcpServer(parent);
+    auto *server = new QSslServer(parent);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(LoopbackHttpServer::TlsCertificate());
+    configuration.setPrivateKey(QSslKey(QByteArray(kTlsKey), QSsl::Ec));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone); // the server asks no client certificate
+    server->setSslConfiguration(configuration);
+    return server;
+}
 
 QByteArray StatusLine(int status)
 {
@@ -51,7 +88,8 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Stall()
     return Reply{Reply::Mode::Stall, 200, QByteArray(), 0};
 }
 
-LoopbackHttpServer::LoopbackHttpServer()
+LoopbackHttpServer::LoopbackHttpServer(Transport transport)
+    : m_transport(transport)
 {
     m_context = new QObject;
     m_context->moveToThread(&m_thread);
@@ -60,8 +98,9 @@ LoopbackHttpServer::LoopbackHttpServer()
     QMetaObject::invokeMethod(
         m_context,
         [this] {
-            m_server = new QTcpServer(m_context);
-            QObject::connect(m_server, &QTcpServer::newConnection, m_context, [this] { Accept(); });
+            m_server = MakeServer(m_transport, m_context);
+            // Emitted once a connection is ready: over TLS, after its handshake.
+            QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, m_context, [this] { Accept(); });
             if (m_server->listen(QHostAddress::LocalHost, 0))
                 m_port = m_server->serverPort();
         },
@@ -77,7 +116,13 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 QString LoopbackHttpServer::BaseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    const QString scheme = m_transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http");
+    return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(m_port);
+}
+
+QSslCertificate LoopbackHttpServer::TlsCertificate()
+{
+    return QSslCertificate(QByteArray(kTlsCertificate));
 }
 
 void LoopbackHttpServer::SetReply(const QString &target, const Reply &reply)
@@ -98,6 +143,8 @@ void LoopbackHttpServer::Accept()
         socket->setParent(m_context);
         QObject::connect(socket, &QTcpSocket::readyRead, m_context, [this, socket] { Answer(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0) // a TLS socket may hold the request already
+            Answer(socket);
     }
 }
 

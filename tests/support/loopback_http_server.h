@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -15,7 +16,8 @@ class QTcpSocket;
 // A scripted HTTP/1.1 server on 127.0.0.1 for tests. It runs on a thread of its own, so it answers
 // while the test's thread is blocked in a request. Each request's target (path and query, as in the
 // request line) picks its scripted reply; an unscripted target gets 404. Every reply closes its
-// connection. Thread-safe.
+// connection. Over TLS it shows a self-signed certificate for 127.0.0.1 (TlsCertificate), which a
+// client trusts only when told to. Thread-safe.
 class LoopbackHttpServer
 {
 public:
@@ -38,16 +40,20 @@ public:
     static Reply Cut(const QByteArray &body, qsizetype sentBytes);
     static Reply Stall();
 
+    enum class Transport { Plain, Tls };
+
     // Starts listening on a free port of 127.0.0.1.
-    LoopbackHttpServer();
+    explicit LoopbackHttpServer(Transport transport = Transport::Plain);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer &) = delete;
     LoopbackHttpServer &operator=(const LoopbackHttpServer &) = delete;
 
     bool IsListening() const { return m_port != 0; }
     quint16 Port() const { return m_port; }
-    // "http://127.0.0.1:<port>", the base address to give the code under test.
+    // "http://127.0.0.1:<port>" ("https://" over TLS), the base address to give the code under test.
     QString BaseUrl() const;
+    // The certificate the server shows over TLS (its own issuer).
+    static QSslCertificate TlsCertificate();
 
     // The reply to requests for target ("/cmmn/checklistDate.nis?CHECKLIST_TYPE=1", ...).
     void SetReply(const QString &target, const Reply &reply);
@@ -59,6 +65,7 @@ private:
     void Answer(QTcpSocket *socket);
     Reply ReplyFor(const QString &target);
 
+    Transport m_transport;
     QThread m_thread;
     QObject *m_context = nullptr;    // lives on m_thread
     QTcpServer *m_server = nullptr;  // lives on m_thread
