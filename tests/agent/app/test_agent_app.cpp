@@ -20,9 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Closes the dialog once its start-up checks (posted when it is shown) have run.
-void closeAfterStartupCheck(CQuillmarkAgentDlg &dialog)
+// Scripts the download (counted in updates when given) and closes the dialog once its start-up
+// checks (posted when it is shown) have run.
+void closeAfterStartupCheck(CQuillmarkAgentDlg &dialog, int *updates = nullptr)
 {
+    dialog.SetChecklistUpdater([updates](CQuillmarkAgentDlg &) {
+        if (updates)
+            ++*updates;
+    });
     QTimer::singleShot(0, &dialog, [&dialog] { QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection); });
 }
 
@@ -54,10 +59,7 @@ private Q_SLOTS:
         int updates = 0;
         CQuillmarkAgentApp app({u"skip-auto-update"_s}, prompt);
         app.SetLockFolder(m_lockFolder->path());
-        app.SetDialogSetup([&updates](CQuillmarkAgentDlg &dialog) {
-            dialog.SetChecklistUpdater([&updates](CQuillmarkAgentDlg &) { ++updates; });
-            closeAfterStartupCheck(dialog);
-        });
+        app.SetDialogSetup([&updates](CQuillmarkAgentDlg &dialog) { closeAfterStartupCheck(dialog, &updates); });
 
         QCOMPARE(app.InitInstance(), CQuillmarkAgentApp::StartResult::DialogClosed);
         QCOMPARE(app.ExitInstance(), 0);

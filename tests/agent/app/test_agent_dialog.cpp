@@ -10,13 +10,17 @@
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "tests/agent/app/agent_test_prompt.h"
+#include "tests/support/data_file_download_fixture.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/loopback_http_server.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +215,39 @@ private Q_SLOTS:
         dialog.SetChecklistUpdater([&updates](CQuillmarkAgentDlg &) { ++updates; });
         dialog.findChild<QAction *>(u"32775"_s)->trigger();
         QCOMPARE(updates, 1);
+    }
+
+    // The real download dialog against a loopback server: a newer server date replaces the data
+    // files, and the download's version message reaches the dialog.
+    void newerServerChecklistIsDownloadedAtStart()
+    {
+        ScopedDataFileKey key;
+        LoopbackHttpServer server;
+        const DataFileDownloadFixture files(QStringLiteral(QMK_SOURCE_DIR "/sample"));
+        files.ServeAll(server);
+        server.SetReply(u"/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s,
+                        LoopbackHttpServer::Body("{\"DATE\":\"" + DataFileDownloadFixture::kServedVersion.toLatin1() + "\"}"));
+        QVERIFY(files.WriteAllLocal(m_program->path()));
+        const QString today = StartupCheckToday();
+        writeSettings(u"[Setting]\nUpdateFlag=Y\nLatestUpdateDate=2020-01-01\nUpdateServerUrl="_s + server.BaseUrl() + u"\n"_s);
+        SetNetworkStateProbe([] { return true; });
+        // A download dialog that stays open would stop the test; close it after a while.
+        QTimer::singleShot(20000, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.show();
+
+        QTRY_COMPARE_WITH_TIMEOUT(CurrentChecklistVersion().date, today, 30000);
+        QCOMPARE(setting(kSettingSection, u"LatestUpdateDate"), today);
+        const auto checklist = GetCheckListFile();
+        QVERIFY(checklist);
+        QCOMPARE(checklist->GetVersion(), DataFileDownloadFixture::kServedVersion);
+        QVERIFY(prompt.questions.isEmpty());
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     // Writes the main dialog as PNG images into the build folder, to be looked at.

@@ -6,6 +6,7 @@
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/checklist_version.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/app/ui/update/db_update_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "agent/app/ui/widgets/gdip_button.h"
 #include "agent/app/ui/widgets/progress_ctrl_with_text.h"
@@ -54,13 +55,21 @@ QString idName(int id)
     return QString::number(id);
 }
 
+// The download dialog, modal over the main dialog, which receives its version message.
+void runDownloadDialog(CQuillmarkAgentDlg &dialog)
+{
+    CDbUpdateDlg download(&dialog, &dialog);
+    download.exec();
+}
+
 } // namespace
 
 CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_options(ReadAgentOptions(QmkSettingFile())),
       m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
-      m_prompt(prompt ? prompt : m_ownPrompt.get())
+      m_prompt(prompt ? prompt : m_ownPrompt.get()),
+      m_checklistUpdater(runDownloadDialog)
 {
     setObjectName(idName(kIddQuillmarkAgentDialog));
     buildLayout();

@@ -54,7 +54,7 @@ public:
     void SetStatusText(const QString &text);
 
     AgentPrompt &Prompt() override { return *m_prompt; }
-    // Replaces what command 32775 runs (tests script the download with it).
+    // Replaces what command 32775 runs (default: CDbUpdateDlg, modal; tests script the download).
     void SetChecklistUpdater(ChecklistUpdater updater);
 
     const AgentOptions &Options() const { return m_options; }
