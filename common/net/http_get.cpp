@@ -125,11 +125,11 @@ public:
         QTimer totalTimer;
         connectTimer.setSingleShot(true);
         totalTimer.setSingleShot(true);
-        QObject::connect(&connectTimer, &QTimer::timeout, [this] { Stop(StopReason::ConnectTimeout); });
-        QObject::connect(&totalTimer, &QTimer::timeout, [this] { Stop(StopReason::TotalTimeout); });
+        QObject::connect(&connectTimer, &QTimer::timeout, &m_context, [this] { Stop(StopReason::ConnectTimeout); });
+        QObject::connect(&totalTimer, &QTimer::timeout, &m_context, [this] { Stop(StopReason::TotalTimeout); });
         QObject::connect(&m_reply, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
-        QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, [this] { CheckAnnouncedLength(); });
-        QObject::connect(&m_reply, &QNetworkReply::readyRead, [this] { ReadAvailable(); });
+        QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, &m_context, [this] { CheckAnnouncedLength(); });
+        QObject::connect(&m_reply, &QNetworkReply::readyRead, &m_context, [this] { ReadAvailable(); });
         QObject::connect(&m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connectTimer.start(std::min(m_options.connectTimeout, m_options.totalTimeout));
         totalTimer.start(m_options.totalTimeout);
@@ -191,12 +191,14 @@ private:
 
     void Stop(StopReason reason)
     {
-        if (m_stop != StopReason::None || m_reply.isFinished())
+        if (m_stop != StopReason::None)
             return;
         m_stop = reason;
-        m_reply.abort();
+        if (!m_reply.isFinished())
+            m_reply.abort();
     }
 
+    QObject m_context; // ends the reply's calls into this object when it goes
     QNetworkReply &m_reply;
     const HttpGetOptions &m_options;
     QByteArray m_body;
