@@ -10,6 +10,7 @@
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -95,6 +96,20 @@ private Q_SLOTS:
         QVERIFY(!dialogShown);
         QCOMPARE(QDir(m_program->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"QmkSetting.ini"_s});
         QCOMPARE(settingsBytes(), settingsBefore);
+    }
+
+    void oldLockOfALiveProcessStillRefuses()
+    {
+        SingleInstanceLock first(QString::fromUtf16(kAgentMutexName), m_lockFolder->path());
+        QVERIFY(first.TryLock());
+        QFile lockFile(first.Path());
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        lockFile.close();
+
+        SingleInstanceLock second(QString::fromUtf16(kAgentMutexName), m_lockFolder->path());
+        QVERIFY(!second.TryLock());
+        QVERIFY(first.IsLocked());
     }
 
     void lockIsFreeAgainAfterTheProgramEnds()
