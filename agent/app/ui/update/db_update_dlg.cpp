@@ -116,12 +116,15 @@ void CDbUpdateDlg::OnFinished(const DataFileDownloadReport &report)
     m_finished = true;
     if (m_report.ReplacedCount() > 0)
         PostChecklistVersion();
-    m_progress->SetPos(m_report.AllReplaced() ? m_progress->GetUpper() : m_progress->GetPos());
-    m_status->setText(m_report.AllReplaced() ? QStringLiteral("체크리스트를 갱신했습니다.") : m_report.Summary());
     m_close->setEnabled(true);
-    if (m_report.AllReplaced())
+    if (m_report.AllReplaced()) {
+        m_progress->SetPos(m_progress->GetUpper());
+        m_status->setText(QStringLiteral("체크리스트를 갱신했습니다."));
         accept();
-    else if (m_cancel)
+        return;
+    }
+    m_status->setText(m_report.Summary());
+    if (m_cancel)
         QDialog::reject();
 }
 
