@@ -17,6 +17,7 @@
 #include "common/platform/profile_file.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QContextMenuEvent>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
