@@ -68,9 +68,9 @@ private Q_SLOTS:
         for (const QString &name : {u"IPT"_s, u"TLS"_s, u"RST"_s, u"LOGS"_s, u"TMP_IPT"_s, u"TMP_TLS"_s, u"TMP_RST"_s})
             QVERIFY2(QFileInfo(CheckOutSubfolder(name)).isDir(), qPrintable(name));
         QVERIFY(CurrentDataFileKey().has_value());
-        // Without a network the start-up check says so; the first start of the day updates once.
-        QCOMPARE(prompt.messages, QStringList{u"인터넷 연결 상태를 확인하세요. \n(체크리스트를 다운로드하시려면 인터넷 환경을 확인하세요.)"_s});
-        QCOMPARE(updates, 1);
+        // Without an update server the start-up check asks nothing and downloads nothing.
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(updates, 0);
         QCOMPARE(QmkSettingFile().Read(kSettingSection, u"UpdateFlag"), u"Y"_s);
     }
 

@@ -26,7 +26,7 @@ const QString kMissingQuestion = u"체크리스트 파일이 손상되었거나 
                                  u"(이 오류가 반복되면 메뉴얼을 확인하세요.)"_s;
 
 // How the test's server answers the date query.
-enum class Server { Answers, Stalls, Unreachable };
+enum class Server { Answers, Stalls, Unreachable, NotConfigured };
 
 // The server's date reply, padded to exactly size bytes (0: no padding) by a member before "DATE",
 // so that a reply that is not read whole is no JSON at all.
@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("stalled server: the request times out, the empty date differs, update")
             << u"Y"_s << kToday << kLocalDate << int(Server::Stalls) << QByteArray() << u"3000"_s << true
             << false << 1 << none << false << false << u"Y"_s;
+        QTest::newRow("no server configured: nothing asked, no update, date written once a day")
+            << u"Y"_s << kYesterday << kLocalDate << int(Server::NotConfigured) << newer << u"3000"_s << true
+            << false << 0 << none << false << false << u"Y"_s;
         QTest::newRow("reply that is no JSON object: empty date, update")
             << u"Y"_s << kToday << kLocalDate << answers << QByteArray("[\"2024-06-01\"]") << u"3000"_s << true
             << false << 1 << none << false << false << u"Y"_s;
@@ -204,6 +207,8 @@ private Q_SLOTS:
         SetNetworkStateProbe([network] { return network; });
         if (server == int(Server::Unreachable))
             setSetting(kUpdateServerSetting, u"http://127.0.0.1:%1"_s.arg(closedPort()));
+        if (server == int(Server::NotConfigured))
+            setSetting(kUpdateServerSetting, u""_s);
         m_server->SetReply(kDateTarget, server == int(Server::Stalls) ? LoopbackHttpServer::Stall()
                                                                        : LoopbackHttpServer::Body(reply));
 
@@ -219,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(setting(u"UpdateFlag"), finalFlag);
         QCOMPARE(setting(u"LatestUpdateDate"), kToday);
         QCOMPARE(setting(u"Timeout"), timeout);
-        if (updateFlag == u"N"_s || timeout == u"0"_s || !network)
+        if (updateFlag == u"N"_s || timeout == u"0"_s || !network || server == int(Server::NotConfigured))
             QCOMPARE(m_server->Requests(), QStringList());
     }
 

@@ -5,6 +5,7 @@
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "common/datafile/data_files.h"
 #include "common/net/connection_check.h"
+#include "common/net/server_settings.h"
 #include "common/net/update_server.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
@@ -70,11 +71,11 @@ bool updateFromServer(StartupCheckHost &host, ProfileFile &settings, const QStri
 }
 
 void runDailyCheck(StartupCheckHost &host, ProfileFile &settings, const QString &updateFlag, bool updated,
-                   const QString &latestUpdateDate, const QString &today)
+                   bool serverConfigured, const QString &latestUpdateDate, const QString &today)
 {
     if (today == latestUpdateDate)
         return;
-    if (updateFlag == kFlagOn || updateFlag.isEmpty()) {
+    if (serverConfigured && (updateFlag == kFlagOn || updateFlag.isEmpty())) {
         if (updateFlag.isEmpty())
             writeSetting(settings, kUpdateFlagKey, kFlagOff);
         if (!updated)
@@ -93,10 +94,15 @@ void RunStartupCheck(StartupCheckHost &host, bool straight, const QString &today
     const QString updateFlag = settings.ReadString(kSettingSection, kUpdateFlagKey, u"", kSettingTextBuffer);
     const QString localDate = loadDataFiles(host, latestUpdateDate);
     const int timeoutMs = readTimeout(settings);
-    const bool updated = updateFlag != kFlagOff && updateFromServer(host, settings, localDate, timeoutMs);
+    // Without an update server nothing is asked or downloaded; the daily date is still kept.
+    const bool serverConfigured = !UpdateServerBaseUrl().isEmpty();
+    if (!serverConfigured)
+        DebugLog(QStringLiteral("no update server configured: checklist update skipped"));
+    const bool updated =
+        serverConfigured && updateFlag != kFlagOff && updateFromServer(host, settings, localDate, timeoutMs);
     if (straight)
         host.OnStartInspection();
-    runDailyCheck(host, settings, updateFlag, updated, latestUpdateDate, today);
+    runDailyCheck(host, settings, updateFlag, updated, serverConfigured, latestUpdateDate, today);
 }
 
 QString StartupCheckToday()
