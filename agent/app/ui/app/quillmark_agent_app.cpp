@@ -36,6 +36,8 @@ void substituteFonts()
 
 } // namespace
 
+const QString CQuillmarkAgentApp::kProgramVersion = QStringLiteral(QMK_PROGRAM_VERSION);
+
 CQuillmarkAgentApp::CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt)
     : m_arguments(std::move(arguments)), m_prompt(prompt), m_versionCheck(runAutoUpdate)
 {

@@ -26,7 +26,7 @@ public:
     using VersionCheck = std::function<bool()>;
 
     // The program's own version, which the version check compares with the server's.
-    static inline const QString kProgramVersion = QStringLiteral("2024.1");
+    static const QString kProgramVersion;
 
     // arguments: the command line without the program's own name.
     CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt);
