@@ -9,18 +9,25 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
 
-// A file descriptor opened for reading, closed with the object.
+// A regular file opened for reading, closed with the object; Descriptor() is -1 for anything else.
+// Opened without waiting: a named pipe would otherwise block the open until a writer comes.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const QString &path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
+        struct stat info = {};
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
     ~ReadOnlyFile()
     {

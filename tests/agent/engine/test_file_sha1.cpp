@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,6 +74,10 @@ void TestFileSha1::failuresGiveEmptyText()
     QTemporaryDir dir;
     QCOMPARE(GetFileSha1(dir.filePath(u"missing.exe"_s)), QString());
     QCOMPARE(GetFileSha1(dir.path()), QString());
+    // A named pipe without a writer: opening it to read would wait for ever.
+    const QString pipe = dir.filePath(u"pipe.exe"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(GetFileSha1(pipe), QString());
     const QString unreadable = writeFile(dir, u"locked.exe"_s, "x");
     QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
     if (QFile(unreadable).open(QIODevice::ReadOnly))
