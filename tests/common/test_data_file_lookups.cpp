@@ -93,6 +93,8 @@ void TestDataFileLookups::lookups_data()
                                                        << u"Garam Soft \tGaram Word\t3.2.1\tgaramword.exe"_qs << 0;
     QTest::newRow("checklist version written with commas")
         << u"checklist"_qs << u"Bluefin Systems\tBluefin Viewer\t1.0.0.1\tbfview.exe"_qs << 1;
+    QTest::newRow("version as the resource writes it, blanks and commas")
+        << u"checklist"_qs << u"Bluefin Systems\tBluefin Viewer\t1, 0, 0, 1\tbfview.exe"_qs << 1;
     QTest::newRow("program key of another version") << u"checklist"_qs
                                                      << u"Garam Soft\tGaram Word\t3.2\tgaramword.exe"_qs << -1;
     QTest::newRow("program key of three fields") << u"checklist"_qs << u"Garam Soft\tGaram Word\t3.2.1"_qs << -1;
