@@ -116,6 +116,7 @@ public:
     // Merges other's PCs (new ids), programs (matched by GUBUN, COMPANY and PRODUCT without regard
     // to case, counts summed; else added with a new id) and the history of its known PCs. Counts
     // are not recomputed. False when other is null or a row is refused; rows merged so far stay.
+    // other being this result merges nothing (true), as its own file in MergeRSTs.
     bool mergeRST(const CFileRST *other);
 
     void SetPackageFile(const CFilePackage *packages) { m_packages = packages; }

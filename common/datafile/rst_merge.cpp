@@ -77,6 +77,9 @@ bool CFileRST::MergeRSTs(const QStringList &paths, MergePrompt &prompt)
 
 bool CFileRST::mergeRST(const CFileRST *other)
 {
+    // Merging the result into itself would read the rows it appends, without end.
+    if (other == this)
+        return true;
     return RstMergeSession(*this).MergeRST(other);
 }
 

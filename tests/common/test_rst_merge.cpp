@@ -272,8 +272,11 @@ void TestRstMerge::nothingToMerge()
     QVERIFY(!m_result->mergeRST(nullptr));
     CFileRST empty;
     QVERIFY(m_result->mergeRST(&empty));
+    // The result itself: as its own file in MergeRSTs, nothing is merged.
+    QVERIFY(m_result->mergeRST(m_result.get()));
     QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0"));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 3);
+    QCOMPARE(m_result->PcHistory()->GetRowCount(), 8);
 }
 
 // Ids that are "-", not numbers or repeated, counts that are not numbers or out of range, history
