@@ -7,6 +7,7 @@
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
 
@@ -213,7 +214,10 @@ private Q_SLOTS:
                                                                        : LoopbackHttpServer::Body(reply));
 
         RecordingHost host(answer);
+        QElapsedTimer clock;
+        clock.start();
         RunStartupCheck(host, false, kToday);
+        const qint64 elapsedMs = clock.elapsed();
 
         QCOMPARE(host.updates, updates);
         QCOMPARE(host.prompt.messages, messages);
@@ -226,6 +230,11 @@ private Q_SLOTS:
         QCOMPARE(setting(u"Timeout"), timeout);
         if (updateFlag == u"N"_s || timeout == u"0"_s || !network || server == int(Server::NotConfigured))
             QCOMPARE(m_server->Requests(), QStringList());
+        if (server == int(Server::Stalls)) {
+            // The date was asked and the request gave up only at the HttpTimeout of 1000 ms.
+            QCOMPARE(m_server->Requests(), QStringList{kDateTarget});
+            QVERIFY2(elapsedMs >= 900, qPrintable(u"gave up after %1 ms"_s.arg(elapsedMs)));
+        }
     }
 
     void missingTimeoutIsWrittenWithItsDefault()
