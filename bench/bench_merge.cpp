@@ -3,6 +3,13 @@
 // 3,000 programs, some in packages, display names in varying case) as the merge worker does (each
 // file loaded read-only and added, the totals sorted and saved) and prints both times. The last line
 // is the larger time over the smaller; a linear merge gives about 4.
+//
+// The machine this runs on is shared, and what other work does to one merge varies by half its
+// time. So a merge is timed in stretches of the same length for both sets (every 250 files, then the
+// sort and save), each stretch's time is the best over the runs, and a set's time is the sum of
+// those: a busy moment spoils one stretch of one run, not the whole merge, and the short and the
+// long merge are measured alike. Times are the CPU time of the merging thread, so that time spent
+// waiting for a processor does not count; the best elapsed time of a whole merge is printed beside.
 
 #include "common/datafile/file_package.h"
 #include "common/datafile/file_tls.h"
@@ -17,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +34,8 @@ namespace {
 constexpr int kCatalogueSize = 3000;
 constexpr int kFindingsPerFile = 200;
 constexpr int kPackageCount = 20;
-constexpr int kRuns = 4;
+constexpr int kRuns = 5;
+constexpr int kStretchFiles = 250;
 
 // Program i of the catalogue; the first members of the packages are programs 0 .. 2 * kPackageCount - 1.
 FixtureFinding catalogueProgram(int i, std::mt19937 &random)
@@ -79,50 +88,88 @@ bool writeInspections(const QString &folder, int count, QStringList &paths)
     return true;
 }
 
-// Milliseconds of one merge of the files into a new totals file, as the merge worker does it.
-qint64 mergeOnce(const QStringList &paths, const CFilePackage &packages, const QString &output, int &programs)
+// CPU time of the calling thread in microseconds.
+qint64 threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// One merge of the files into a new totals file, as the merge worker does it: the CPU time of each
+// stretch of kStretchFiles files and, last, of the sort and save (microseconds); empty when it failed.
+std::vector<qint64> mergeOnce(const QStringList &paths, const CFilePackage &packages, const QString &output,
+                              int &programs, qint64 &elapsed)
 {
     QElapsedTimer timer;
     timer.start();
+    std::vector<qint64> stretches;
+    qint64 mark = threadCpuMicroseconds();
+    const auto endStretch = [&] {
+        const qint64 now = threadCpuMicroseconds();
+        stretches.push_back(now - mark);
+        mark = now;
+    };
     CFileTLS totals;
     totals.SetPackageFile(&packages);
     totals.Header()->AddRow({u"bench"_s});
     {
         TlsMergeSession session(totals);
-        for (const QString &path : paths) {
-            if (session.AddIPTFile(path) != TlsMergeSession::FileResult::Added)
-                return -1;
+        for (qsizetype file = 0; file < paths.size(); ++file) {
+            if (session.AddIPTFile(paths.at(file)) != TlsMergeSession::FileResult::Added)
+                return {};
+            if ((file + 1) % kStretchFiles == 0 || file + 1 == paths.size())
+                endStretch();
         }
     }
     SortRowsByKeys(*totals.SwList(), u"GUBUN"_s, u"COMPANY"_s);
     if (!totals.SaveAs(output, true))
-        return -1;
+        return {};
+    endStretch();
     programs = totals.SwList()->GetRowCount();
-    return timer.elapsed();
+    elapsed = timer.elapsed();
+    return stretches;
 }
 
-// A set of generated inspection files in a temporary folder, and the best time of merging it.
+// A set of generated inspection files in a temporary folder, and the best times of merging it.
 struct FileSet {
     int count = 0;
     QTemporaryDir dir;
     QStringList paths;
-    qint64 best = -1;
+    std::vector<qint64> bestStretches;
+    qint64 bestElapsed = -1;
     int programs = 0;
+
+    // Milliseconds: the sum of the best time of each stretch.
+    qint64 Time() const
+    {
+        qint64 sum = 0;
+        for (qint64 stretch : bestStretches)
+            sum += stretch;
+        return sum / 1000;
+    }
 };
 
 bool mergeAndKeepBest(FileSet &set, const CFilePackage &packages)
 {
-    const qint64 elapsed = mergeOnce(set.paths, packages, set.dir.filePath(u"totals.tls"_s), set.programs);
-    if (elapsed < 0)
+    qint64 elapsed = 0;
+    const std::vector<qint64> stretches =
+        mergeOnce(set.paths, packages, set.dir.filePath(u"totals.tls"_s), set.programs, elapsed);
+    if (stretches.empty())
         return false;
-    set.best = set.best < 0 ? elapsed : std::min(set.best, elapsed);
+    if (set.bestStretches.empty())
+        set.bestStretches = stretches;
+    for (size_t i = 0; i < stretches.size(); ++i)
+        set.bestStretches[i] = std::min(set.bestStretches[i], stretches[i]);
+    set.bestElapsed = set.bestElapsed < 0 ? elapsed : std::min(set.bestElapsed, elapsed);
     return true;
 }
 
 void report(const FileSet &set)
 {
-    std::printf("%d inspection files of %d findings (%d program rows): %lld ms\n", set.count, kFindingsPerFile,
-                set.programs, static_cast<long long>(set.best));
+    std::printf("%d inspection files of %d findings (%d program rows): %lld ms CPU (best merge %lld ms elapsed)\n",
+                set.count, kFindingsPerFile, set.programs, static_cast<long long>(set.Time()),
+                static_cast<long long>(set.bestElapsed));
 }
 
 } // namespace
@@ -146,7 +193,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // The two sets take turns, so that a busy machine slows both alike; the best run of each counts.
+    // The two sets take turns, so that a busy machine slows both alike.
     for (int run = 0; run < kRuns; ++run) {
         if (!mergeAndKeepBest(small, *packages) || !mergeAndKeepBest(large, *packages)) {
             std::fprintf(stderr, "a merge failed\n");
@@ -155,6 +202,7 @@ int main(int argc, char **argv)
     }
     report(small);
     report(large);
-    std::printf("ratio: %.2f\n", double(std::max(small.best, large.best)) / double(std::min(small.best, large.best)));
+    const qint64 smaller = std::max<qint64>(1, std::min(small.Time(), large.Time()));
+    std::printf("ratio: %.2f\n", double(std::max(small.Time(), large.Time())) / double(smaller));
     return 0;
 }
