@@ -6,6 +6,7 @@
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/merge_fixture.h"
 #include "tests/support/rst_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,33 +17,11 @@ using RstFixture::Inspection;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString folder(const char16_t *name)
 {
     const QString path = CheckOutSubfolder(QString::fromUtf16(name));
     CreateFolder(path);
     return path;
-}
-
-// The programs as "ID:INSTALL_CNT:RIGHT_CNT", in table order.
-QStringList programs(const CFileRST &result)
-{
-    QStringList rows;
-    const CTableMulti &table = *result.SwList();
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetValue(row, u"ID"_qs) + QLatin1Char(':') + table.GetValue(row, u"INSTALL_CNT"_qs)
-                    + QLatin1Char(':') + table.GetValue(row, u"RIGHT_CNT"_qs));
-    return rows;
-}
-
-QStringList split(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '));
 }
 
 const QString kPackageText = u"#HEADER_START\n2024-06-01\n#HEADER_END\n"
@@ -115,13 +94,13 @@ void TestRstAddIpt::countsAfterEachAddedFile_data()
     const QString c = RstFixture::InspectionFileName(RstFixture::kAssembled);
     // Programs 0-3 are the result's; 4 and 5 are created in the order of the sorted findings.
     QTest::newRow("brand-name PC: its new OS row starts licensed")
-        << QStringList{a} << split("0:3:2 1:3:1 2:3:2 3:1:0 4:1:1") << 4 << 11;
+        << QStringList{a} << RstFixture::Words("0:3:2 1:3:1 2:3:2 3:1:0 4:1:1") << 4 << 11;
     QTest::newRow("second brand-name PC with the OS: one more licence")
-        << QStringList{a, b} << split("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2") << 5 << 13;
+        << QStringList{a, b} << RstFixture::Words("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2") << 5 << 13;
     QTest::newRow("assembled PC with the OS: no licence")
-        << QStringList{a, b, c} << split("0:3:2 1:4:1 2:3:2 3:2:0 4:3:2 5:1:0") << 6 << 16;
+        << QStringList{a, b, c} << RstFixture::Words("0:3:2 1:4:1 2:3:2 3:2:0 4:3:2 5:1:0") << 6 << 16;
     QTest::newRow("assembled PC alone: OS row without licence")
-        << QStringList{c} << split("0:3:2 1:3:1 2:2:2 3:1:0 4:1:0 5:1:0") << 4 << 11;
+        << QStringList{c} << RstFixture::Words("0:3:2 1:3:1 2:2:2 3:1:0 4:1:0 5:1:0") << 4 << 11;
 }
 
 void TestRstAddIpt::countsAfterEachAddedFile()
@@ -132,7 +111,7 @@ void TestRstAddIpt::countsAfterEachAddedFile()
     QFETCH(int, history);
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->AddIPTs(files, nullptr, prompt));
-    QCOMPARE(::programs(*m_result), programs);
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
     QCOMPARE(m_result->UserInfo()->GetRowCount(), users);
     QCOMPARE(m_result->PcHistory()->GetRowCount(), history);
     QCOMPARE(prompt.Shown(), QStringList());
@@ -178,7 +157,7 @@ void TestRstAddIpt::matchingByDisplayNames()
     CFileIPT ipt;
     QVERIFY(ipt.Open(path, true, CFileFramework::Access::ReadOnly));
     QVERIFY(m_result->AddIPT(&ipt));
-    QVERIFY2(programs(*m_result).contains(counted), qPrintable(programs(*m_result).join(u' ')));
+    QVERIFY2(RstFixture::ProgramCounts(*m_result).contains(counted), qPrintable(RstFixture::ProgramCounts(*m_result).join(u' ')));
     QCOMPARE(m_result->SwList()->GetRowCount(), counted.startsWith(u"4:"_qs) ? 5 : 4);
 }
 
@@ -224,19 +203,19 @@ void TestRstAddIpt::failuresAnsweredNoThenYes()
                                nullptr, prompt));
     QCOMPARE(prompt.Shown(), QStringList({u"gone-1.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs,
                                           u"gone-2.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs}));
-    QCOMPARE(programs(*m_result), split("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2")); // as after the first two files
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2")); // as after the first two files
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 5);
 }
 
 void TestRstAddIpt::inspectionFilesAreOnlyRead()
 {
     const QString path = folder(kIptFolder) + RstFixture::InspectionFileName(RstFixture::kBrandPcA);
-    const QByteArray before = readBytes(path);
+    const QByteArray before = RstFixture::ReadFileBytes(path);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->AddIPTs({RstFixture::InspectionFileName(RstFixture::kBrandPcA)}, nullptr, prompt));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 4);
-    QCOMPARE(readBytes(path), before); // its findings were sorted in memory only
+    QCOMPARE(RstFixture::ReadFileBytes(path), before); // its findings were sorted in memory only
 }
 
 void TestRstAddIpt::packagesFoldIntoResultRows()
@@ -249,7 +228,7 @@ void TestRstAddIpt::packagesFoldIntoResultRows()
     QVERIFY(m_result->AddIPTs({RstFixture::InspectionFileName(RstFixture::kBrandPcA)}, &packages, prompt));
     QCOMPARE(m_result->PackageFile(), &packages);
     // Hanbit Word (40) and Bluefin PDF (12) of the PC become one package row; the result's own rows stay.
-    QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0 4:1:0 5:1:1"));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0 4:1:0 5:1:1"));
     QCOMPARE(m_result->SwList()->GetRowText(4), u"4\t0\t9001\tHanbit\tHanbit Office(Pro)\t650000\t1\t-\t1\t-\t-\t-\t0"_qs);
     QCOMPARE(m_result->PcHistory()->GetRowText(8),
              u"3\t4\thword.exe;bpdf.exe;\tC:\\Apps\\Hanbit;C:\\Apps\\Bluefin;\t2024-01-02;2024-01-02;\t"

@@ -3,6 +3,7 @@
 #include "common/platform/module_folder.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString rstFolder()
 {
@@ -98,13 +93,13 @@ void TestRstFile::loadsFiveSections()
 void TestRstFile::loadAndSaveIsByteIdentical()
 {
     const QString path = writeResult(u"own.rst"_qs, RstFixture::ResultText());
-    const QByteArray original = readBytes(path);
+    const QByteArray original = RstFixture::ReadFileBytes(path);
     CFileRST result;
     QVERIFY(result.Open(path, true));
     QVERIFY(result.Save());
-    QCOMPARE(readBytes(path), original);
+    QCOMPARE(RstFixture::ReadFileBytes(path), original);
     QVERIFY(result.SaveAs(u"copy.rst"_qs, false));
-    QCOMPARE(readBytes(rstFolder() + u"copy.rst"_qs), original);
+    QCOMPARE(RstFixture::ReadFileBytes(rstFolder() + u"copy.rst"_qs), original);
     QCOMPARE(result.GetPath(), rstFolder() + u"copy.rst"_qs);
 }
 
@@ -190,12 +185,12 @@ void TestRstFile::openWithoutFullPathLooksInRstFolder()
 void TestRstFile::readOnlyResultIsNeverSaved()
 {
     const QString path = writeResult(u"own.rst"_qs, RstFixture::ResultText());
-    const QByteArray original = readBytes(path);
+    const QByteArray original = RstFixture::ReadFileBytes(path);
     CFileRST result;
     QVERIFY(result.Open(path, true, CFileFramework::Access::ReadOnly));
     QVERIFY(result.DeleteSwRows({0}));
     QVERIFY(!result.Save());
-    QCOMPARE(readBytes(path), original);
+    QCOMPARE(RstFixture::ReadFileBytes(path), original);
 }
 
 void TestRstFile::resetTableHandsOverTheOldTable_data()

@@ -2,6 +2,7 @@
 #include "common/platform/file_system.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,40 +14,6 @@ using Rows = std::vector<int>;
 Q_DECLARE_METATYPE(Rows)
 
 namespace {
-
-// The programs as "ID:INSTALL_CNT:RIGHT_CNT", in table order.
-QStringList programs(const CFileRST &result)
-{
-    QStringList rows;
-    const CTableMulti &table = *result.SwList();
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetValue(row, u"ID"_qs) + QLatin1Char(':') + table.GetValue(row, u"INSTALL_CNT"_qs)
-                    + QLatin1Char(':') + table.GetValue(row, u"RIGHT_CNT"_qs));
-    return rows;
-}
-
-// The history as "USER_ID/SW_ID", in table order.
-QStringList history(const CFileRST &result)
-{
-    QStringList rows;
-    const CTableMulti &table = *result.PcHistory();
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetValue(row, u"USER_ID"_qs) + QLatin1Char('/') + table.GetValue(row, u"SW_ID"_qs));
-    return rows;
-}
-
-QStringList column(const CTableMulti &table, const QString &name)
-{
-    QStringList cells;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        cells.append(table.GetValue(row, name));
-    return cells;
-}
-
-QStringList split(const char *text)
-{
-    return text[0] ? QString::fromLatin1(text).split(QLatin1Char(' ')) : QStringList();
-}
 
 } // namespace
 
@@ -112,16 +79,16 @@ void TestRstMaintenance::deleteInstallations_data()
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<QStringList>("history");
 
-    const QStringList untouched = split("0:3:2 1:2:1 2:2:2 3:1:0");
-    const QStringList allHistory = split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+    const QStringList untouched = RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0");
+    const QStringList allHistory = RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("second of three: the second in table order")
-        << 0 << Rows{2} << true << split("0:2:2 1:2:1 2:2:2 3:1:0") << split("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+        << 0 << Rows{2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0") << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("an ordinal given twice deletes one")
-        << 0 << Rows{2, 2} << true << split("0:2:2 1:2:1 2:2:2 3:1:0") << split("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+        << 0 << Rows{2, 2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0") << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("RIGHT_CNT kept within INSTALL_CNT")
-        << 2 << Rows{1} << true << split("0:3:2 1:2:1 2:1:1 3:1:0") << split("0/0 1/0 2/0 0/1 2/1 2/2 2/3");
+        << 2 << Rows{1} << true << RstFixture::Words("0:3:2 1:2:1 2:1:1 3:1:0") << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 2/2 2/3");
     QTest::newRow("all of them: the program goes")
-        << 1 << Rows{2, 1} << true << split("0:3:2 2:2:2 3:1:0") << split("0/0 1/0 2/0 1/2 2/2 2/3");
+        << 1 << Rows{2, 1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
     QTest::newRow("no such ordinal") << 3 << Rows{2} << false << untouched << allHistory;
     QTest::newRow("no ordinals") << 0 << Rows{} << false << untouched << allHistory;
     QTest::newRow("no such program") << 4 << Rows{1} << false << untouched << allHistory;
@@ -135,8 +102,8 @@ void TestRstMaintenance::deleteInstallations()
     QFETCH(QStringList, programs);
     QFETCH(QStringList, history);
     QCOMPARE(m_result->DeleteInstallations(swRow, ordinals), deleted);
-    QCOMPARE(::programs(*m_result), programs);
-    QCOMPARE(::history(*m_result), history);
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
+    QCOMPARE(RstFixture::HistoryPairs(*m_result), history);
 }
 
 void TestRstMaintenance::deleteSwRows_data()
@@ -147,13 +114,13 @@ void TestRstMaintenance::deleteSwRows_data()
     QTest::addColumn<QStringList>("history");
 
     QTest::newRow("one program with its history")
-        << Rows{1} << true << split("0:3:2 2:2:2 3:1:0") << split("0/0 1/0 2/0 1/2 2/2 2/3");
+        << Rows{1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
     QTest::newRow("a row given twice: its neighbour stays")
-        << Rows{1, 2, 1} << true << split("0:3:2 3:1:0") << split("0/0 1/0 2/0 2/3");
+        << Rows{1, 2, 1} << true << RstFixture::Words("0:3:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 2/3");
     QTest::newRow("rows outside the table are passed over")
-        << Rows{7, 3, -1} << true << split("0:3:2 1:2:1 2:2:2") << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2");
-    QTest::newRow("no rows") << Rows{} << false << split("0:3:2 1:2:1 2:2:2 3:1:0")
-                             << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+        << Rows{7, 3, -1} << true << RstFixture::Words("0:3:2 1:2:1 2:2:2") << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2");
+    QTest::newRow("no rows") << Rows{} << false << RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0")
+                             << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
 }
 
 void TestRstMaintenance::deleteSwRows()
@@ -163,8 +130,8 @@ void TestRstMaintenance::deleteSwRows()
     QFETCH(QStringList, programs);
     QFETCH(QStringList, history);
     QCOMPARE(m_result->DeleteSwRows(rows), deleted);
-    QCOMPARE(::programs(*m_result), programs);
-    QCOMPARE(::history(*m_result), history);
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
+    QCOMPARE(RstFixture::HistoryPairs(*m_result), history);
 }
 
 void TestRstMaintenance::deleteUserRows_data()
@@ -176,12 +143,12 @@ void TestRstMaintenance::deleteUserRows_data()
     QTest::addColumn<QStringList>("history");
 
     QTest::newRow("the assembled PC: its only program goes, counts recounted")
-        << Rows{2} << true << split("0 1") << split("0:2:2 1:1:1 2:1:1") << split("0/0 1/0 0/1 1/2");
+        << Rows{2} << true << RstFixture::Words("0 1") << RstFixture::Words("0:2:2 1:1:1 2:1:1") << RstFixture::Words("0/0 1/0 0/1 1/2");
     QTest::newRow("a row given twice: its neighbour stays")
-        << Rows{0, 0} << true << split("1 2") << split("0:2:2 1:1:1 2:2:2 3:1:0") << split("1/0 2/0 2/1 1/2 2/2 2/3");
+        << Rows{0, 0} << true << RstFixture::Words("1 2") << RstFixture::Words("0:2:2 1:1:1 2:2:2 3:1:0") << RstFixture::Words("1/0 2/0 2/1 1/2 2/2 2/3");
     QTest::newRow("every PC") << Rows{0, 1, 2} << true << QStringList() << QStringList() << QStringList();
-    QTest::newRow("no rows") << Rows{} << false << split("0 1 2") << split("0:3:2 1:2:1 2:2:2 3:1:0")
-                             << split("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
+    QTest::newRow("no rows") << Rows{} << false << RstFixture::Words("0 1 2") << RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0")
+                             << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
 }
 
 void TestRstMaintenance::deleteUserRows()
@@ -192,9 +159,9 @@ void TestRstMaintenance::deleteUserRows()
     QFETCH(QStringList, programs);
     QFETCH(QStringList, history);
     QCOMPARE(m_result->DeleteUserRows(rows), deleted);
-    QCOMPARE(column(*m_result->UserInfo(), u"ID"_qs), users);
-    QCOMPARE(::programs(*m_result), programs);
-    QCOMPARE(::history(*m_result), history);
+    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"ID"_qs), users);
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
+    QCOMPARE(RstFixture::HistoryPairs(*m_result), history);
     if (deleted)
         QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), QString::number(users.size()));
 }
@@ -218,11 +185,11 @@ void TestRstMaintenance::blankUserInfoColumn()
     const QStringList columns = m_result->UserInfo()->GetColumns();
     QList<QStringList> before;
     for (const QString &name : columns)
-        before.append(column(*m_result->UserInfo(), name));
+        before.append(RstFixture::Column(*m_result->UserInfo(), name));
     QVERIFY(m_result->BlankUserInfoColumn(code));
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QStringList expected = columns.at(i) == blanked ? QStringList(3, u"-"_qs) : before.at(i);
-        QCOMPARE(column(*m_result->UserInfo(), columns.at(i)), expected);
+        QCOMPARE(RstFixture::Column(*m_result->UserInfo(), columns.at(i)), expected);
     }
 }
 
@@ -247,7 +214,7 @@ void TestRstMaintenance::recountInstalls()
     QVERIFY(m_result->SwList()->SetValue(0, u"RIGHT_CNT"_qs, rightCount));
     QVERIFY(m_result->UserInfo()->AddRow(QStringList{u"3"_qs} + QStringList(8, u"-"_qs)) >= 0);
     QVERIFY(m_result->RecountInstalls());
-    QCOMPARE(::programs(*m_result), QStringList({u"0:"_qs + expected, u"1:2:1"_qs, u"2:2:2"_qs, u"3:1:0"_qs}));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), QStringList({u"0:"_qs + expected, u"1:2:1"_qs, u"2:2:2"_qs, u"3:1:0"_qs}));
     QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), u"4"_qs);
     QCOMPARE(m_result->BaseInfo()->GetValue(0, u"CORP_NAME"_qs), u"한빛전자"_qs); // the rest of the row stays
 }
@@ -266,7 +233,7 @@ void TestRstMaintenance::removeUninstalledSw()
     for (const auto &[row, count] : {std::pair{0, "0"}, {1, "-"}, {3, "0"}})
         QVERIFY(m_result->SwList()->SetValue(row, u"INSTALL_CNT"_qs, QString::fromLatin1(count)));
     QVERIFY(m_result->RemoveUninstalledSw()); // rows 0 and 1 are neighbours
-    QCOMPARE(::programs(*m_result), split("2:2:2"));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("2:2:2"));
     QCOMPARE(m_result->PcHistory()->GetRowCount(), 8); // the history is left to a recount or delete
 }
 
@@ -282,15 +249,15 @@ void TestRstMaintenance::sortSwList_data()
                                      {u"2"_qs, u"B"_qs, u"x"_qs}, {u"3"_qs, u"a"_qs, u"z"_qs},
                                      {u"4"_qs, u"b"_qs, u"y"_qs}};
     QTest::newRow("company, then product, ascending, without regard to case")
-        << rows << u"COMPANY"_qs << true << u"PRODUCT"_qs << split("1 3 2 0 4");
+        << rows << u"COMPANY"_qs << true << u"PRODUCT"_qs << RstFixture::Words("1 3 2 0 4");
     QTest::newRow("descending reverses both keys; equal rows keep their order")
-        << rows << u"COMPANY"_qs << false << u"PRODUCT"_qs << split("0 4 2 1 3");
+        << rows << u"COMPANY"_qs << false << u"PRODUCT"_qs << RstFixture::Words("0 4 2 1 3");
     QTest::newRow("first key only: equal companies keep their order")
-        << rows << u"COMPANY"_qs << true << QString() << split("1 3 0 2 4");
+        << rows << u"COMPANY"_qs << true << QString() << RstFixture::Words("1 3 0 2 4");
     QTest::newRow("product, then company (the view's order)")
-        << rows << u"PRODUCT"_qs << true << u"COMPANY"_qs << split("2 0 4 1 3");
+        << rows << u"PRODUCT"_qs << true << u"COMPANY"_qs << RstFixture::Words("2 0 4 1 3");
     QTest::newRow("unknown key column: order unchanged")
-        << rows << u"MAKER"_qs << true << QString() << split("0 1 2 3 4");
+        << rows << u"MAKER"_qs << true << QString() << RstFixture::Words("0 1 2 3 4");
 }
 
 void TestRstMaintenance::sortSwList()
@@ -309,7 +276,7 @@ void TestRstMaintenance::sortSwList()
         QVERIFY(result.SwList()->AddRow(cells) >= 0);
     }
     QVERIFY(result.SortSwList(firstKey, ascending, secondKey));
-    QCOMPARE(column(*result.SwList(), u"ID"_qs), ids);
+    QCOMPARE(RstFixture::Column(*result.SwList(), u"ID"_qs), ids);
 }
 
 void TestRstMaintenance::sortSwListMatchesNeighbourSwaps_data()
@@ -358,7 +325,7 @@ void TestRstMaintenance::sortSwListMatchesNeighbourSwaps()
         expected.append(row.at(0));
 
     QVERIFY(result.SortSwList(u"COMPANY"_qs, ascending, secondKey));
-    QCOMPARE(column(*result.SwList(), u"ID"_qs), expected);
+    QCOMPARE(RstFixture::Column(*result.SwList(), u"ID"_qs), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRstMaintenance)

@@ -4,6 +4,7 @@
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/merge_fixture.h"
 #include "tests/support/rst_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QFile>
 #include <QHash>
@@ -15,39 +16,9 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString rstFolder()
 {
     return CheckOutSubfolder(QString::fromUtf16(kRstFolder));
-}
-
-QStringList column(const CTableMulti &table, const QString &name)
-{
-    QStringList cells;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        cells.append(table.GetValue(row, name));
-    return cells;
-}
-
-// The programs as "ID:INSTALL_CNT:RIGHT_CNT", in table order.
-QStringList programs(const CFileRST &result)
-{
-    QStringList rows;
-    const CTableMulti &table = *result.SwList();
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetValue(row, u"ID"_qs) + QLatin1Char(':') + table.GetValue(row, u"INSTALL_CNT"_qs)
-                    + QLatin1Char(':') + table.GetValue(row, u"RIGHT_CNT"_qs));
-    return rows;
-}
-
-QStringList split(const char *text)
-{
-    return QString::fromLatin1(text).split(QLatin1Char(' '));
 }
 
 // A result of two PCs (ids 7 and 9) with Hanbit's product in other case (id 5) and a program the
@@ -73,8 +44,8 @@ QString otherResultText()
 // Checks the invariants of a recounted result; an empty text when they hold.
 QString brokenInvariant(const CFileRST &result)
 {
-    const QStringList users = column(*result.UserInfo(), u"ID"_qs);
-    const QStringList ids = column(*result.SwList(), u"ID"_qs);
+    const QStringList users = RstFixture::Column(*result.UserInfo(), u"ID"_qs);
+    const QStringList ids = RstFixture::Column(*result.SwList(), u"ID"_qs);
     if (QSet<QString>(users.cbegin(), users.cend()).size() != users.size()
         || QSet<QString>(ids.cbegin(), ids.cend()).size() != ids.size())
         return u"ids not unique"_qs;
@@ -154,8 +125,8 @@ void TestRstMerge::idsRemappedWithTheirHistory()
 {
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({rstFolder() + u"other.rst"_qs}, prompt));
-    QCOMPARE(column(*m_result->UserInfo(), u"ID"_qs), split("0 1 2 3 4"));
-    QCOMPARE(column(*m_result->UserInfo(), u"PC_NAME"_qs).mid(3), split("SALES-07 SALES-09"));
+    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"ID"_qs), RstFixture::Words("0 1 2 3 4"));
+    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"PC_NAME"_qs).mid(3), RstFixture::Words("SALES-07 SALES-09"));
     // HANBIT WORD 2022 (5) is the result's Hanbit Word 2022 (1); Acme Draw (8) becomes 4.
     QCOMPARE(m_result->SwList()->GetRowText(4), u"4\t1\t77\tAcme\tAcme Draw\t90000\t1\t-\t1\t-\t-\t-\t1"_qs);
     QCOMPARE(m_result->PcHistory()->GetRowText(8), u"3\t1\thword.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
@@ -174,9 +145,9 @@ void TestRstMerge::orphanHistoryDropped_data()
     // The other result's Acme Draw claims two installations and two licences, of which one is on a
     // PC it does not have.
     QTest::newRow("mergeRST alone: counts summed as stored")
-        << false << split("0:3:2 1:4:2 2:2:2 3:1:0 4:2:2");
+        << false << RstFixture::Words("0:3:2 1:4:2 2:2:2 3:1:0 4:2:2");
     QTest::newRow("MergeRSTs: recounted from the history")
-        << true << split("0:3:2 1:4:2 2:2:2 3:1:0 4:1:1");
+        << true << RstFixture::Words("0:3:2 1:4:2 2:2:2 3:1:0 4:1:1");
 }
 
 void TestRstMerge::orphanHistoryDropped()
@@ -192,8 +163,8 @@ void TestRstMerge::orphanHistoryDropped()
         QVERIFY(other.Open(rstFolder() + u"other.rst"_qs, true, CFileFramework::Access::ReadOnly));
         QVERIFY(m_result->mergeRST(&other));
     }
-    QCOMPARE(::programs(*m_result), programs);
-    QVERIFY(!column(*m_result->PcHistory(), u"USER_ID"_qs).contains(u"42"_qs));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
+    QVERIFY(!RstFixture::Column(*m_result->PcHistory(), u"USER_ID"_qs).contains(u"42"_qs));
 }
 
 void TestRstMerge::ownFileIsNotMerged_data()
@@ -202,14 +173,14 @@ void TestRstMerge::ownFileIsNotMerged_data()
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<int>("users");
 
-    const QStringList unchanged = split("0:3:2 1:2:1 2:2:2 3:1:0");
+    const QStringList unchanged = RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0");
     QTest::newRow("the path it was opened with") << u"<RST>own.rst"_qs << unchanged << 3;
     QTest::newRow("with ./") << u"<RST>./own.rst"_qs << unchanged << 3;
     QTest::newRow("through ../RST") << u"<RST>../RST/own.rst"_qs << unchanged << 3;
     QTest::newRow("doubled separator") << u"<RST>/own.rst"_qs << unchanged << 3;
     QTest::newRow("symbolic link") << u"<RST>link.rst"_qs << unchanged << 3;
     QTest::newRow("hard link") << u"<RST>hard.rst"_qs << unchanged << 3;
-    QTest::newRow("a copy is another file: counts summed") << u"<RST>copy.rst"_qs << split("0:6:4 1:4:2 2:4:4 3:2:0") << 6;
+    QTest::newRow("a copy is another file: counts summed") << u"<RST>copy.rst"_qs << RstFixture::Words("0:6:4 1:4:2 2:4:4 3:2:0") << 6;
 }
 
 void TestRstMerge::ownFileIsNotMerged()
@@ -221,7 +192,7 @@ void TestRstMerge::ownFileIsNotMerged()
     QCOMPARE(::link(QFile::encodeName(m_own).constData(), QFile::encodeName(rstFolder() + u"hard.rst"_qs).constData()), 0);
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({spelling.replace(u"<RST>"_qs, rstFolder())}, prompt));
-    QCOMPARE(::programs(*m_result), programs);
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
     QCOMPARE(m_result->UserInfo()->GetRowCount(), users);
     QCOMPARE(brokenInvariant(*m_result), QString());
     QCOMPARE(prompt.Shown(), QStringList());
@@ -259,12 +230,12 @@ void TestRstMerge::failingFileAsksWhetherToStop()
 void TestRstMerge::mergedFilesAreOnlyRead()
 {
     const QString path = rstFolder() + u"other.rst"_qs;
-    const QByteArray before = readBytes(path);
+    const QByteArray before = RstFixture::ReadFileBytes(path);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({path}, prompt));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 5);
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(RstFixture::ReadFileBytes(path), before);
 }
 
 void TestRstMerge::nothingToMerge()
@@ -274,7 +245,7 @@ void TestRstMerge::nothingToMerge()
     QVERIFY(m_result->mergeRST(&empty));
     // The result itself: as its own file in MergeRSTs, nothing is merged.
     QVERIFY(m_result->mergeRST(m_result.get()));
-    QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0"));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0"));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 3);
     QCOMPARE(m_result->PcHistory()->GetRowCount(), 8);
 }
@@ -302,9 +273,9 @@ void TestRstMerge::malformedResultMergesConsistently()
                                         installation("3", "7")}));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({rstFolder() + u"odd.rst"_qs}, prompt));
-    QCOMPARE(column(*m_result->UserInfo(), u"ID"_qs), split("0 1 2 3 4 5"));
+    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"ID"_qs), RstFixture::Words("0 1 2 3 4 5"));
     // "Two" claims 9 licences of "-" installations: none are kept, as RIGHT_CNT never exceeds INSTALL_CNT.
-    QCOMPARE(programs(*m_result), split("0:3:2 1:2:1 2:2:2 3:1:0 4:2:0 5:2:0 6:1:0"));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0 4:2:0 5:2:0 6:1:0"));
     QCOMPARE(brokenInvariant(*m_result), QString());
 }
 
