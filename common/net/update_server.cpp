@@ -1,6 +1,7 @@
 #include "common/net/update_server.h"
 
 #include "common/net/http_get.h"
+#include "common/net/json_reply.h"
 #include "common/net/server_settings.h"
 #include "common/platform/debug_log.h"
 #include "common/text/cell_text.h"
@@ -10,7 +11,6 @@
 
 #include <json/json.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -41,15 +41,10 @@ QString GetDataFileUrl(const QString &fileName)
 
 QString ChecklistDateOfReply(const QByteArray &reply)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["failIfExtra"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject())
+    const auto root = ParseJsonReply(reply);
+    if (!root || !root->isObject())
         return QString();
-    const Json::Value &date = root["DATE"];
+    const Json::Value &date = (*root)["DATE"];
     if (!date.isString())
         return QString();
     const std::string text = date.asString();

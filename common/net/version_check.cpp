@@ -1,6 +1,7 @@
 #include "common/net/version_check.h"
 
 #include "common/net/http_get.h"
+#include "common/net/json_reply.h"
 #include "common/net/update_server.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/module_folder.h"
@@ -11,7 +12,6 @@
 
 #include <json/json.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -38,19 +38,6 @@ std::optional<QList<int>> VersionNumbers(QStringView version)
     while (numbers.size() < kMaxVersionParts)
         numbers.append(0);
     return numbers;
-}
-
-std::optional<Json::Value> ParseJson(const QByteArray &reply)
-{
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["failIfExtra"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors))
-        return std::nullopt;
-    return root;
 }
 
 QString TextOf(const Json::Value &value)
@@ -100,7 +87,7 @@ std::optional<int> CompareVersions(QStringView a, QStringView b)
 
 std::optional<QString> ModuleVersionOfReply(const QByteArray &reply, const QString &moduleType)
 {
-    const auto root = ParseJson(reply);
+    const auto root = ParseJsonReply(reply);
     if (!root || !root->isArray())
         return std::nullopt;
     for (const Json::Value &module : *root) {
