@@ -1,0 +1,69 @@
+#pragma once
+
+#include "agent/engine/system/folder_entry.h"
+
+#include <QString>
+
+#include <atomic>
+
+class TargetSystem;
+
+namespace nsHWP {
+
+// Walks a folder tree of the inspected system (Windows paths, TargetSystem::ListFolder) and hands
+// every file and folder to a derived class, depth first: each folder's entries in listing order
+// (by name without regard to case), a folder's whole subtree before its next sibling.
+//
+// Passed over without a call: the entries with the system, temporary or compressed attribute, and
+// linked folders (reparse points; the listing already drops links that lead out of the inspected
+// system or to a folder above them). A folder that cannot be listed gives no entries.
+//
+// The walk keeps its own stack of open folders: no depth limit, one listing per open level.
+// Not thread-safe: one thread walks; StopWalk may be called from any thread.
+class DeepSearch {
+public:
+    // Walks the folders of system, which must outlive the walker; nullptr: the process-wide
+    // inspected system (GetTargetSystem) at the time of each walk (no walk when there is none).
+    explicit DeepSearch(const TargetSystem *system = nullptr);
+    virtual ~DeepSearch() = default;
+    DeepSearch(const DeepSearch &) = delete;
+    DeepSearch &operator=(const DeepSearch &) = delete;
+
+    // Stores folder as the root and walks it with SearchDir.
+    void Search(const QString &folder);
+
+    // Walks folder (a Windows path, "C:\" or "C:\Windows\Fonts") without touching the root; the
+    // folder itself is not handed to OnDirectory. Clears an earlier StopWalk first.
+    void SearchDir(const QString &folder);
+
+    // The folder given to Search (or SetRoot).
+    const QString &Root() const { return root_; }
+    void SetRoot(const QString &folder) { root_ = folder; }
+
+    // Ends the whole walk: once the current OnFile/OnDirectory returns, nothing more is handed
+    // out and SearchDir returns. Any thread.
+    void StopWalk() { stopped_.store(true, std::memory_order_relaxed); }
+    bool IsWalkStopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+    // One file of the walk. file.name is its own name, file.windowsPath its full Windows path
+    // (the walked folder's spelling + "\" + name), file.hostPath where to read it (a regular
+    // file), plus attributes, size and times. Return false to end the enumeration of the
+    // current folder at once: the walk goes on with the next entry of the parent folder.
+    virtual bool OnFile(const FolderEntry &file) = 0;
+
+    // One folder of the walk, before any of its entries; the fields as for OnFile (size 0).
+    // Return true to walk it (its subtree comes before the next entry of this folder).
+    virtual bool OnDirectory(const FolderEntry &folder) = 0;
+
+protected:
+    // During OnFile/OnDirectory: the Windows path of the folder whose entries are handed out.
+    const QString &CurrentFolder() const { return currentFolder_; }
+
+private:
+    const TargetSystem *system_;
+    QString root_;
+    QString currentFolder_;
+    std::atomic<bool> stopped_ = false;
+};
+
+} // namespace nsHWP

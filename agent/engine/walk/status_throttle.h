@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Status texts of a walk: a file name at most every 3000 ms, a folder path at most every 2000 ms.
+inline constexpr qint64 kFileStatusIntervalMs = 3000;
+inline constexpr qint64 kFolderStatusIntervalMs = 2000;
+
+// True when at least intervalMs have passed since last (a ScanClock value); then last becomes now.
+bool IsStatusDue(qint64 &last, qint64 intervalMs);
