@@ -51,6 +51,8 @@ ScanRunState::ScanRunState()
 bool ScanRunState::InitScan(QObject *target, CFileIPT *file, const ScanOptions &options, const DriveBlock *drives,
                             const QString &iptPath, const QString &windowsFolder)
 {
+    if (m_worker.IsActive())
+        return false;
     m_target = target;
     if (!file || !drives || iptPath.isEmpty() || !IsAbsoluteWindowsPath(windowsFolder))
         return false;
@@ -69,10 +71,13 @@ bool ScanRunState::InitScan(QObject *target, CFileIPT *file, const ScanOptions &
     return true;
 }
 
-void ScanRunState::SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen)
+bool ScanRunState::SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen)
 {
+    if (m_worker.IsActive())
+        return false;
     m_selective.store(selective);
     m_selectedCompanies = chosen;
+    return true;
 }
 
 bool ScanRunState::IsSelectedCompany(const QString &holder) const
@@ -119,7 +124,7 @@ bool InitScan(QObject *target, CFileIPT *file, const ScanOptions &options, const
     return GetScanRunState().InitScan(target, file, options, drives, iptPath, windowsFolder);
 }
 
-void SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen)
+bool SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen)
 {
-    GetScanRunState().SetSelectedCompanies(selective, chosen);
+    return GetScanRunState().SetSelectedCompanies(selective, chosen);
 }

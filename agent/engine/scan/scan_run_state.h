@@ -1,5 +1,7 @@
 #pragma once
 
+#include "agent/engine/scan/scan_worker.h"
+
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
@@ -57,8 +59,9 @@ class ScanRunState
 public:
     ScanRunState();
 
-    // Prepares a run. Stores target (the receiver of the messages; null posts none) in every
-    // case. The rest is checked first and stored only when all of it is valid: the inspection
+    // Prepares a run; refused (false, nothing changed) while the worker of the previous run has
+    // not returned. Otherwise stores target (the receiver of the messages; null posts none) in
+    // every case. The rest is checked first and stored only when all of it is valid: the inspection
     // file (not owned; it must outlive the run), the drive block (copied), a non-empty IPT path and
     // an absolute windowsFolder ("C:\Windows"), from which the "Documents and Settings" folder of
     // its drive is derived. Then the run counts as running. False, and nothing else changed, when
@@ -66,7 +69,8 @@ public:
     bool InitScan(QObject *target, CFileIPT *file, const ScanOptions &options, const DriveBlock *drives,
                   const QString &iptPath, const QString &windowsFolder);
     // Sets the selective flag and replaces the chosen rights holders (DISP_COMPANY -> 1 when chosen).
-    void SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen);
+    // Refused (false, nothing changed) while the worker of the previous run has not returned.
+    bool SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen);
 
     QObject *Target() const { return m_target; }
     CFileIPT *File() const { return m_file; }
@@ -99,6 +103,10 @@ public:
     const QString &ErrorText() const { return m_errorText; }
     void SetErrorText(const QString &text) { m_errorText = text; }
 
+    // The thread that runs the inspections of this state.
+    ScanWorker &Worker() { return m_worker; }
+    bool IsWorkerActive() const { return m_worker.IsActive(); }
+
     // Any thread: posts a message to the target. Without a target nothing is made or posted.
     void Post(int message, qint64 param = 0, const QString &text = QString()) const;
     // An InspectEventStatus with text.
@@ -120,6 +128,7 @@ private:
     QString m_errorText;
     RunCounters m_counters;
     RunClocks m_clocks;
+    ScanWorker m_worker;
 };
 
 // The process-wide run state, made on first use and kept for the program's lifetime.
@@ -128,4 +137,4 @@ ScanRunState &GetScanRunState();
 // InitScan and SetSelectedCompanies of the process-wide run state.
 bool InitScan(QObject *target, CFileIPT *file, const ScanOptions &options, const DriveBlock *drives,
               const QString &iptPath, const QString &windowsFolder);
-void SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen);
+bool SetSelectedCompanies(bool selective, const QMap<QString, int> &chosen);

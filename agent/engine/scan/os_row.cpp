@@ -1,0 +1,55 @@
+#include "agent/engine/scan/os_row.h"
+
+#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/scan_context.h"
+#include "agent/engine/scan/scan_messages.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/system/target_system.h"
+#include "agent/engine/util/file_dates.h"
+#include "agent/engine/util/os_name.h"
+#include "agent/engine/util/registry_read.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct ChecklistPrice
+{
+    QString dbId = u"0"_s;
+    QString price = u"0"_s;
+};
+
+ChecklistPrice findOsPrice(const CFileCheckList *checklist, const QString &osName)
+{
+    ChecklistPrice found;
+    if (!checklist)
+        return found;
+    const CTableMulti &table = *checklist->CheckList();
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+        if (table.GetValue(row, u"PRODUCT"_s) == osName)
+            return {table.GetValue(row, u"DB_ID"_s), table.GetValue(row, u"PRICE"_s)};
+    }
+    return found;
+}
+
+} // namespace
+
+void AddOperatingSystemRow(const ScanContext &context)
+{
+    const Registry &registry = context.system.GetRegistry();
+    const QString osName = GetOsName(registry);
+    const QString serial = RegReadStringAt(registry, RegistryRoot::LocalMachine,
+                                           u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion"_s, u"ProductId"_s);
+    const QString windowsFolder = context.state.WindowsFolder();
+    const std::optional<FolderEntry> folder = context.system.FindEntry(windowsFolder);
+    const QString accessDate = folder ? GetFileAccessedDate(*folder) : QString();
+    const QString createdDate = folder ? GetFileCreatedDate(*folder) : QString();
+    const ChecklistPrice price = findOsPrice(context.files.checklist.get(), osName);
+
+    const QString company = u"Microsoft Corp."_s;
+    const QString rowText = InsertFindingRow(
+        context.state, {u"1"_s, price.dbId, company, u"Windows"_s, u"-"_s, u"-"_s, u"-"_s, company, osName, price.price,
+                        windowsFolder, accessDate, serial, u"0"_s, u"-"_s, u"-"_s, u"-"_s, u"OS"_s, createdDate,
+                        u"-"_s, u"-"_s, u"-"_s});
+    context.state.Post(kMsgFinding, 0, rowText);
+}

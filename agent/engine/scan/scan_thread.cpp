@@ -1,0 +1,249 @@
+#include "agent/engine/scan/scan_thread.h"
+
+#include "agent/engine/fonts/font_only_search.h"
+#include "agent/engine/programs/office_suites.h"
+#include "agent/engine/programs/program_array.h"
+#include "agent/engine/scan/app_paths.h"
+#include "agent/engine/scan/check_executable.h"
+#include "agent/engine/scan/os_row.h"
+#include "agent/engine/scan/scan_context.h"
+#include "agent/engine/scan/scan_messages.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_texts.h"
+#include "agent/engine/system/current_target_system.h"
+#include "agent/engine/system/target_system.h"
+#include "agent/engine/walk/font_exe_search.h"
+#include "common/datafile/file_ipt.h"
+#include "common/log/history_log.h"
+#include "common/net/data_file_guard.h"
+#include "common/platform/debug_log.h"
+
+#include <exception>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr quint32 kUncountedAttributes = kFileAttributeSystem | kFileAttributeCompressed | kFileAttributeTemporary;
+
+bool isCountedEntry(const FolderEntry &entry)
+{
+    return !entry.HasAttribute(kUncountedAttributes)
+        && !(entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
+}
+
+// The folders directly in a first-level folder: each one is a progress step of the walk.
+int countSecondLevel(const TargetSystem &system, const QString &folder)
+{
+    int count = 0;
+    for (const FolderEntry &entry : system.ListFolder(folder).value_or(QList<FolderEntry>())) {
+        if (!isCountedEntry(entry))
+            continue;
+        if (entry.name.endsWith(u".app"_s, Qt::CaseInsensitive)) {
+            DebugLog(u"skip count. \r\n"_s);
+            continue;
+        }
+        if (entry.IsFolder())
+            ++count;
+    }
+    return count;
+}
+
+int countDrive(const TargetSystem &system, QChar letter)
+{
+    int count = 0;
+    for (const FolderEntry &entry : system.ListFolder(QString(letter) + u":\\"_s).value_or(QList<FolderEntry>())) {
+        // The Windows folder is never walked.
+        if (!isCountedEntry(entry) || !entry.IsFolder() || entry.windowsPath.indexOf(u":\\windows"_s, 0, Qt::CaseInsensitive) > 0)
+            continue;
+        count += 1 + countSecondLevel(system, entry.windowsPath);
+    }
+    return count;
+}
+
+// Keeps the data-file download away while the run reads the lists.
+class InspectionRunGuard
+{
+public:
+    InspectionRunGuard() : m_begun(BeginInspectionRun()) {}
+    ~InspectionRunGuard()
+    {
+        if (m_begun)
+            EndInspectionRun();
+    }
+    InspectionRunGuard(const InspectionRunGuard &) = delete;
+    InspectionRunGuard &operator=(const InspectionRunGuard &) = delete;
+
+    bool IsBegun() const { return m_begun; }
+
+private:
+    bool m_begun;
+};
+
+// One run from its start record to its summary.
+class ScanRun
+{
+public:
+    explicit ScanRun(ScanRunState &state) : m_state(state) {}
+
+    void Run();
+    // Ends a run that an exception broke off as a stopped one.
+    void EndAfterFailure(const QString &what);
+
+private:
+    void EndWithError(const QString &text);
+    void Inspect(const ScanContext &context);
+    void EndWalk();
+    void Save();
+    void Finish();
+
+    ScanRunState &m_state;
+    bool m_walkEndPosted = false;
+};
+
+void ScanRun::Run()
+{
+    m_state.ResetRunCounters();
+    WriteHistoryLog(RunStartRecord(m_state.IsSelective(), m_state.Options()));
+    const InspectionRunGuard guard;
+    if (m_state.IsRunning()) {
+        m_state.Post(kMsgScanStarted, 0, m_state.IptPath());
+        if (!guard.IsBegun())
+            return EndWithError(u"점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오."_s);
+        ScanDataFiles files = LoadScanDataFiles();
+        if (!files.checklist)
+            return EndWithError(u"체크리스트 파일 오류"_s);
+        QString systemError;
+        const TargetSystem *system = GetTargetSystem(&systemError);
+        if (!system)
+            return EndWithError(u"점검할 시스템을 열 수 없습니다. "_s + systemError);
+        Inspect(ScanContext{m_state, *system, std::move(files)});
+    }
+    EndWalk();
+    if (m_state.IsRunning())
+        Save();
+    else
+        m_state.Post(kMsgEndedWithoutResult);
+    Finish();
+}
+
+void ScanRun::EndWithError(const QString &text)
+{
+    m_state.SetErrorText(text);
+    m_state.ClearSelective();
+    m_state.Post(kMsgChecklistError, kChecklistErrorShown, text);
+}
+
+void ScanRun::Inspect(const ScanContext &context)
+{
+    if (m_state.Target()) {
+        m_state.PostStatus(u"파일 개수 분석 중."_s);
+        m_state.Post(kMsgProgressRange, EstimateWork(m_state, context.system));
+    }
+    m_state.PostStatus(u"MS 오피스분석 준비."_s);
+    {
+        const CProgramArray programs(context.system.GetRegistry());
+        ConsolidateOfficeSuites(programs);
+    }
+    m_state.PostStatus(u"MS 오피스분석 완료."_s);
+    WalkDrives(context);
+    if (!m_state.Options().fontOnly && !m_state.IsSelective() && m_state.IsRunning())
+        ScanAppPaths(context);
+}
+
+// The selective choice ends before the run's last messages: a window that starts the next run on
+// them must not lose its new choice to this run.
+void ScanRun::EndWalk()
+{
+    m_state.ClearSelective();
+    m_state.Post(kMsgWalkEnded);
+    m_walkEndPosted = true;
+}
+
+void ScanRun::Save()
+{
+    m_state.Post(kMsgSaveState, kSaveStateSaving);
+    if (m_state.File()->SaveAs(m_state.IptPath(), true)) {
+        m_state.Post(kMsgSaveState, kSaveStateSaved);
+    } else {
+        DebugLog(u"FILE SAVE FAIL...\n"_s);
+        m_state.Post(kMsgSaveState, kSaveStateFailed);
+    }
+}
+
+void ScanRun::Finish()
+{
+    RunClocks &clocks = m_state.Clocks();
+    clocks.end = ScanClock();
+    const QString summary = SummaryText(m_state.Options(), m_state.Counters(), ElapsedText(clocks.end - clocks.start));
+    WriteHistoryLog(summary + u", 점검 종료"_s);
+    m_state.PostStatus(summary);
+}
+
+void ScanRun::EndAfterFailure(const QString &what)
+{
+    DebugLog(u"SCAN FAIL : "_s + what + QLatin1Char('\n'));
+    m_state.StopRun();
+    m_state.ClearSelective();
+    if (!m_walkEndPosted)
+        m_state.Post(kMsgWalkEnded);
+    m_state.Post(kMsgEndedWithoutResult);
+    WriteHistoryLog(u"점검 오류 ("_s + what + u"), 점검 종료"_s);
+    m_state.PostStatus(u"점검 중 오류가 발생하여 점검을 멈췄습니다: "_s + what);
+}
+
+} // namespace
+
+void ScanThread(ScanRunState &state)
+{
+    ScanRun run(state);
+    try {
+        run.Run();
+    } catch (const std::exception &failure) {
+        run.EndAfterFailure(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        run.EndAfterFailure(u"알 수 없는 오류"_s);
+    }
+}
+
+int EstimateWork(const ScanRunState &state, const TargetSystem &system)
+{
+    int count = 0;
+    for (const QChar letter : state.DriveLetters())
+        count += countDrive(system, letter);
+    if (!state.Options().fontOnly)
+        count += CountAppPaths(system.GetRegistry());
+    return count;
+}
+
+void WalkDrives(const ScanContext &context)
+{
+    ScanRunState &state = context.state;
+    const ScanOptions &options = state.Options();
+    if (!options.fontOnly)
+        AddOperatingSystemRow(context);
+    if (options.fontOnly || options.fontSearch) {
+        FontOnlySearch fonts(context);
+        for (const QString &folder : context.system.GetFontFolders())
+            fonts.Search(folder);
+        if (options.fontOnly)
+            return;
+    }
+    for (const QChar letter : state.DriveLetters()) {
+        state.PostStatus(u"%1 드라이브 검사 시작."_s.arg(letter));
+        FontExeSearch walker(state, [&context](const FolderEntry &file) { CheckExecutable(context, file); },
+                             &context.system);
+        walker.Search(QString(letter) + u":\\"_s);
+        state.PostStatus(u"%1 드라이브 검사 완료."_s.arg(letter));
+    }
+}
+
+bool StartScanThread()
+{
+    return GetScanRunState().Worker().Start([] { ScanThread(GetScanRunState()); });
+}
+
+void WaitForScanWorker()
+{
+    GetScanRunState().Worker().Wait();
+}
