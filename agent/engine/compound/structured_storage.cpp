@@ -133,12 +133,15 @@ QByteArray Stream::ReadAll()
 
 Storage::Storage(std::shared_ptr<const CompoundFile> file, quint32 entry) : file_(std::move(file)), entry_(entry) {}
 
-std::unique_ptr<Stream> Storage::OpenStream(const QString &name) const
+std::unique_ptr<Stream> Storage::OpenStream(const QString &name, QString *error) const
 {
     const std::optional<quint32> child = FindChild(name, CompoundEntry::Type::Stream);
-    if (!child)
+    if (!child) {
+        if (error)
+            *error = QStringLiteral("no such stream");
         return nullptr;
-    std::optional<std::vector<CompoundExtent>> extents = file_->StreamExtents(*child);
+    }
+    std::optional<std::vector<CompoundExtent>> extents = file_->StreamExtents(*child, error);
     if (!extents)
         return nullptr;
     return std::make_unique<Stream>(file_, std::move(*extents), file_->Entry(*child).size);

@@ -67,10 +67,11 @@ public:
 
     // The child stream or storage called name (compared without regard to letter case, as the
     // format says); none when there is no such child, it is of the other kind, the storage was
-    // closed, or the stream's sectors are damaged or lie beyond the end of the file. A name longer
-    // than 31 characters throws std::length_error with the text "structured directory and file
-    // names must be less than 32 characters".
-    std::unique_ptr<Stream> OpenStream(const QString &name) const;
+    // closed, or the stream's sectors are damaged or lie beyond the end of the file (the reason of
+    // a damaged stream in error when given). A name longer than 31 characters throws
+    // std::length_error with the text "structured directory and file names must be less than 32
+    // characters".
+    std::unique_ptr<Stream> OpenStream(const QString &name, QString *error = nullptr) const;
     std::unique_ptr<Storage> OpenStorage(const QString &name) const;
 
     // The names of the children in directory order (tests, diagnostics).
