@@ -1,0 +1,103 @@
+#define POINTERHOLDER_TRANSITION 4
+
+#include "agent/engine/pdf/pdf_document.h"
+
+#include "agent/engine/pdf/pdf_font_collector.h"
+
+#include <QFile>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFLogger.hh>
+
+#include <cstdio>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FILE *openRegularFile(const QString &hostPath)
+{
+    const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat info = {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= PdfDocument::kMaxFileSize)
+        if (FILE *file = ::fdopen(fd, "rb"))
+            return file;
+    ::close(fd);
+    return nullptr;
+}
+
+std::unique_ptr<QPDF> newQuietPdf()
+{
+    auto pdf = std::make_unique<QPDF>();
+    const std::shared_ptr<QPDFLogger> logger = QPDFLogger::create();
+    logger->setInfo(logger->discard());
+    logger->setWarn(logger->discard());
+    logger->setError(logger->discard());
+    pdf->setLogger(logger);
+    pdf->setSuppressWarnings(true);
+    return pdf;
+}
+
+template <typename Process> std::unique_ptr<QPDF> processed(Process process)
+{
+    try {
+        std::unique_ptr<QPDF> pdf = newQuietPdf();
+        process(*pdf);
+        pdf->getRoot();
+        return pdf;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PdfDocument::PdfDocument() = default;
+
+PdfDocument::~PdfDocument() = default;
+
+bool PdfDocument::Open(const QString &hostPath)
+{
+    pdf_.reset();
+    contents_.clear();
+    FILE *file = openRegularFile(hostPath);
+    if (!file)
+        return false;
+    const QByteArray description = QFile::encodeName(hostPath);
+    pdf_ = processed([&](QPDF &pdf) { pdf.processFile(description.constData(), file, true); });
+    return IsOpen();
+}
+
+bool PdfDocument::Parse(const QByteArray &contents)
+{
+    pdf_.reset();
+    contents_ = contents;
+    pdf_ = processed([this](QPDF &pdf) {
+        pdf.processMemoryFile("memory", contents_.constData(), static_cast<size_t>(contents_.size()));
+    });
+    if (!pdf_)
+        contents_.clear();
+    return IsOpen();
+}
+
+bool PdfDocument::IsOpen() const
+{
+    return pdf_ != nullptr;
+}
+
+QStringList PdfDocument::CollectFonts()
+{
+    std::set<QString> names;
+    if (pdf_) {
+        try {
+            CollectPdfFontNames(*pdf_, names);
+        } catch (...) {
+        }
+    }
+    return QStringList(names.begin(), names.end());
+}

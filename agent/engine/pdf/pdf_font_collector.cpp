@@ -1,0 +1,117 @@
+#define POINTERHOLDER_TRANSITION 4
+
+#include "agent/engine/pdf/pdf_font_collector.h"
+
+#include "agent/engine/pdf/pdf_font_name.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <vector>
+
+namespace {
+
+class FontWalk
+{
+public:
+    explicit FontWalk(std::set<QString> &names) : names_(names) {}
+
+    void AddPage(QPDFObjectHandle page) { AddResources(inheritedResources(page)); }
+
+    void Run()
+    {
+        while (!pending_.empty()) {
+            QPDFObjectHandle resources = pending_.back();
+            pending_.pop_back();
+            forEachEntry(resources.getKey("/Font"), [this](QPDFObjectHandle font) { VisitFont(font); });
+            forEachEntry(resources.getKey("/XObject"), [this](QPDFObjectHandle xobject) { VisitXObject(xobject); });
+        }
+    }
+
+private:
+    template <typename Visit> static void forEachEntry(QPDFObjectHandle dictionary, Visit visit)
+    {
+        if (!dictionary.isDictionary())
+            return;
+        for (const std::string &key : dictionary.getKeys())
+            visit(dictionary.getKey(key));
+    }
+
+    static QPDFObjectHandle inheritedResources(QPDFObjectHandle node)
+    {
+        std::set<QPDFObjGen> seen;
+        while (node.isDictionary()) {
+            QPDFObjectHandle resources = node.getKey("/Resources");
+            if (resources.isDictionary())
+                return resources;
+            if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+                break;
+            node = node.getKey("/Parent");
+        }
+        return QPDFObjectHandle::newNull();
+    }
+
+    static QPDFObjectHandle nameObject(QPDFObjectHandle font)
+    {
+        if (font.getKey("/Subtype").isNameAndEquals("/Type0")) {
+            QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+            if (descendants.isArray() && descendants.getArrayNItems() > 0) {
+                QPDFObjectHandle descendant = descendants.getArrayItem(0);
+                if (descendant.isDictionary() && descendant.getKey("/BaseFont").isName())
+                    return descendant.getKey("/BaseFont");
+            }
+        }
+        return font.getKey("/BaseFont");
+    }
+
+    bool FirstVisit(QPDFObjectHandle object)
+    {
+        return !object.isIndirect() || visited_.insert(object.getObjGen()).second;
+    }
+
+    void AddResources(QPDFObjectHandle resources)
+    {
+        if (resources.isDictionary() && FirstVisit(resources))
+            pending_.push_back(resources);
+    }
+
+    void VisitFont(QPDFObjectHandle font)
+    {
+        if (!font.isDictionary() || !FirstVisit(font))
+            return;
+        QPDFObjectHandle name = nameObject(font);
+        if (name.isName()) {
+            const QString text = PdfFontName(name.getName());
+            if (!text.isEmpty())
+                names_.insert(text);
+        }
+        if (font.getKey("/Subtype").isNameAndEquals("/Type3"))
+            AddResources(font.getKey("/Resources"));
+    }
+
+    void VisitXObject(QPDFObjectHandle xobject)
+    {
+        if (!xobject.isStream() || !FirstVisit(xobject))
+            return;
+        QPDFObjectHandle dictionary = xobject.getDict();
+        if (dictionary.getKey("/Subtype").isNameAndEquals("/Form"))
+            AddResources(dictionary.getKey("/Resources"));
+    }
+
+    std::set<QString> &names_;
+    std::set<QPDFObjGen> visited_;
+    std::vector<QPDFObjectHandle> pending_;
+};
+
+} // namespace
+
+void CollectPdfFontNames(QPDF &pdf, std::set<QString> &names)
+{
+    FontWalk walk(names);
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages())
+        walk.AddPage(page.getObjectHandle());
+    walk.Run();
+}
