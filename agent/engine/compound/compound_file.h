@@ -58,7 +58,6 @@ private:
     bool ReadHeader(QString &error);
     bool ReadFat(QString &error);
     bool ReadDirectory(QString &error);
-    bool LinkTree(QString &error);
     bool ReadMiniStream(QString &error);
 
     std::optional<std::vector<quint32>> Chain(quint32 start, QString &error) const;

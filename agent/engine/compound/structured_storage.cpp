@@ -17,6 +17,8 @@ namespace StructuredStorage {
 namespace {
 
 constexpr qsizetype kMaxNameLength = 31;
+// Bytes taken from the file at a time, so that a long contiguous stream is not held twice.
+constexpr quint64 kReadPiece = 1 << 20;
 
 // A byte source that owns what it reads: an open file or a copy of bytes in memory.
 class OwnedFileSource final : public ByteSource
@@ -105,7 +107,7 @@ HRESULT Stream::Read(void *buffer, quint32 count, quint32 *bytesRead)
         const auto at = std::upper_bound(extentStarts_.begin(), extentStarts_.end(), position_) - 1;
         const CompoundExtent &extent = extents_[static_cast<size_t>(at - extentStarts_.begin())];
         const quint64 within = position_ - *at;
-        const auto length = static_cast<quint32>(std::min<quint64>(extent.length - within, wanted - done));
+        const auto length = static_cast<quint32>(std::min({extent.length - within, quint64(wanted - done), kReadPiece}));
         const std::optional<QByteArray> bytes = file_->Source().Read(extent.fileOffset + within, length);
         if (!bytes)
             throw ComException(kReadFault);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "agent/engine/compound/compound_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "agent/engine/compound/compound_file.h"
 
 // Read-only access to the storages and streams of a compound file (the structured-storage format
 // of HWP 5.0 documents), after the model of COM structured storage. Every element shares the one
@@ -74,7 +74,7 @@ public:
     std::unique_ptr<Stream> OpenStream(const QString &name, QString *error = nullptr) const;
     std::unique_ptr<Storage> OpenStorage(const QString &name) const;
 
-    // The names of the children in directory order (tests, diagnostics).
+    // The names of the children in the order of the directory tree; none once closed.
     std::vector<QString> ChildNames() const;
 
     // Lets go of the file; the storage's streams and sub-storages stay usable.

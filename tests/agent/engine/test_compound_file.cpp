@@ -43,11 +43,11 @@ public:
 
     quint32 SectorSize() const { return 1u << Get16(30); }
     qsizetype SectorOffset(quint32 sector) const { return qsizetype(sector + 1) * SectorSize(); }
-    quint32 FirstFatSector() const { return Get32(76); }
     qsizetype FatEntryOffset(quint32 sector) const
     {
-        // Only the first FAT sector: enough for the small fixtures.
-        return SectorOffset(FirstFatSector()) + 4 * qsizetype(sector);
+        // Only the FAT sectors that the header lists: enough for the small fixtures.
+        const quint32 perSector = SectorSize() / 4;
+        return SectorOffset(Get32(76 + 4 * qsizetype(sector / perSector))) + 4 * qsizetype(sector % perSector);
     }
     // The directory entry called name, found by its stored UTF-16 name and aligned to an entry.
     qsizetype EntryOffset(const QString &name) const
@@ -309,6 +309,12 @@ void TestCompoundFile::refusesDamagedStreams_data()
         << u"sector index beyond the file"_s;
     QTest::newRow("size beyond the file") << Patch(good).Set32(file.SizeOffset(regular), 0x7FFFFFF0u).Bytes()
                                           << regular << u"stream size beyond its sector chain"_s;
+    // A sector of a few bytes appended to the file and put at the start of the chain.
+    Patch partial(good + QByteArray(200, 'z'));
+    const auto appended = static_cast<quint32>(good.size() / partial.SectorSize() - 1);
+    partial.Set32(partial.FatEntryOffset(appended), start).Set32(partial.StartSectorOffset(regular), appended);
+    QTest::newRow("sector partly beyond the end of the file")
+        << partial.Bytes() << regular << u"stream beyond the end of the file"_s;
     QTest::newRow("mini sector beyond the mini stream")
         << Patch(good).Set32(file.StartSectorOffset(mini), 5000).Bytes() << mini
         << u"mini sector index beyond the mini stream"_s;
