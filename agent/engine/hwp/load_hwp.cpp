@@ -1,5 +1,6 @@
 #include "agent/engine/hwp/load_hwp.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -28,6 +29,13 @@ std::optional<QByteArray> readHeader(const StructuredStorage::Storage &root)
     return header;
 }
 
+bool hasChild(const StructuredStorage::Storage &storage, const QString &name)
+{
+    const std::vector<QString> names = storage.ChildNames();
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const QString &child) { return child.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 int readDocument(const StructuredStorage::Storage &root, HwpDocument &document)
 {
     const std::optional<QByteArray> header = readHeader(root);
@@ -40,10 +48,12 @@ int readDocument(const StructuredStorage::Storage &root, HwpDocument &document)
     const std::unique_ptr<StructuredStorage::Storage> bodyText = root.OpenStorage(QStringLiteral("BodyText"));
     if (!bodyText)
         return kNotReadable;
-    // Only the first section is read; a document without it is still read.
-    const std::unique_ptr<StructuredStorage::Stream> sectionStream = bodyText->OpenStream(QStringLiteral("Section0"));
+    // Only the first section is read; a document without it is still read, one whose first
+    // section is there but cannot be opened is not.
+    const QString sectionName = QStringLiteral("Section0");
+    const std::unique_ptr<StructuredStorage::Stream> sectionStream = bodyText->OpenStream(sectionName);
     if (!sectionStream)
-        return kRead;
+        return hasChild(*bodyText, sectionName) ? kNotReadable : kRead;
     std::optional<QByteArray> section = readWhole(*sectionStream);
     return section && document.ReadSection(std::move(*section)) ? kRead : kNotReadable;
 }

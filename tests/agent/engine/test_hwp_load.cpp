@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -26,6 +27,19 @@ HwpFixture document(const std::vector<QByteArray> &sections, quint32 properties 
     return fixture;
 }
 
+// file with the directory entry of the stream called name given size (beyond the file).
+QByteArray withStreamSize(QByteArray file, const QString &name, quint64 size)
+{
+    QByteArray entryName(reinterpret_cast<const char *>(name.utf16()), 2 * name.size());
+    entryName.append(2, '\0');
+    constexpr qsizetype kDirectoryEntrySize = 128;
+    constexpr qsizetype kStreamSizeOffset = 120;
+    for (qsizetype at = file.indexOf(entryName); at >= 0; at = file.indexOf(entryName, at + 1))
+        if (at % kDirectoryEntrySize == 0)
+            qToLittleEndian(size, file.data() + at + kStreamSizeOffset);
+    return file;
+}
+
 QStringList namesOf(const nsHWP::StlObjectMap &fonts)
 {
     QStringList names;
@@ -44,6 +58,8 @@ private Q_SLOTS:
     void loadsDocuments_data();
     void loadsDocuments();
     void compressedAndPlainGiveTheSameFonts();
+    void streamSizesBeyondTheFile_data();
+    void streamSizesBeyondTheFile();
     void pathsThatAreNoDocument();
 
 private:
@@ -136,6 +152,32 @@ void TestHwpLoad::compressedAndPlainGiveTheSameFonts()
     compressed.CollectFonts(compressedFonts);
     QCOMPARE(namesOf(compressedFonts), namesOf(plainFonts));
     QCOMPARE(namesOf(plainFonts).size(), 3);
+}
+
+void TestHwpLoad::streamSizesBeyondTheFile_data()
+{
+    QTest::addColumn<QString>("stream");
+    QTest::addColumn<quint64>("size");
+
+    QTest::newRow("DocInfo, 1 MiB") << u"DocInfo"_s << (quint64(1) << 20);
+    QTest::newRow("first section, 1 MiB") << u"Section0"_s << (quint64(1) << 20);
+}
+
+void TestHwpLoad::streamSizesBeyondTheFile()
+{
+    QFETCH(QString, stream);
+    QFETCH(quint64, size);
+
+    const QByteArray file = BuildCompoundFile(HwpFixtureEntries(document({HwpSectionRecords({0})})));
+    const QByteArray damaged = withStreamSize(file, stream, size);
+    QVERIFY(damaged != file);
+    const QString path = m_dir.filePath(u"damaged.hwp"_s);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(damaged) == damaged.size());
+    out.close();
+
+    HwpDocument document;
+    QCOMPARE(LoadHwp(path, document), -1);
 }
 
 void TestHwpLoad::pathsThatAreNoDocument()
