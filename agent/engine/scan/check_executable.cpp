@@ -101,7 +101,8 @@ QString majorMinor(const QString &version)
 }
 
 // Hangul word processor 9.1 and 9.6: every build of the major.minor is one program; the last
-// checklist row of hwp.exe with that major.minor wins over the exact key.
+// checklist row of hwp.exe with that major.minor wins over the exact key. The rows' versions are
+// read as the program key reads them (no blanks, "," for ".").
 int findHwpRow(const CFileCheckList &checklist, const QString &version, int row)
 {
     const QString wanted = majorMinor(version);
@@ -110,7 +111,8 @@ int findHwpRow(const CFileCheckList &checklist, const QString &version, int row)
     const CTableMulti &table = *checklist.CheckList();
     for (int index = 0; index < table.GetRowCount(); ++index) {
         if (table.GetValue(index, u"ORIGINAL_FILE"_s).toLower() == u"hwp.exe"_s
-            && majorMinor(table.GetValue(index, u"VERSION"_s).replace(QLatin1Char(','), QLatin1Char('.'))) == wanted)
+            && majorMinor(table.GetValue(index, u"VERSION"_s).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')))
+                == wanted)
             row = index;
     }
     return row;
