@@ -1,5 +1,3 @@
-#define POINTERHOLDER_TRANSITION 4
-
 #include "agent/engine/pdf/pdf_font_collector.h"
 
 #include "agent/engine/pdf/pdf_font_name.h"
