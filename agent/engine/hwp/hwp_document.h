@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // Streams of HWP documents are read whole into memory; a larger stream, stored or inflated, makes
