@@ -1,19 +1,20 @@
 #include "common/version/file_version.h"
 
+#include "common/platform/regular_file.h"
 #include "common/text/cell_text.h"
 #include "common/version/pe_resource.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 bool CFileVersion::Open(const QString &path)
 {
-    // Only regular files: opening a named pipe would wait for a writer, a device may never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
+    RegularFile regular(path);
+    QFile file;
+    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         Close();
         return false;
     }
+    regular.Release();
     return Open(FileByteSource(file));
 }
 

@@ -1,5 +1,6 @@
 #include "agent/engine/compound/structured_storage.h"
 
+#include "common/platform/regular_file.h"
 #include "common/version/byte_source.h"
 
 #include <QFile>
@@ -8,9 +9,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace StructuredStorage {
 
@@ -49,16 +47,11 @@ private:
 // that a named pipe cannot block the open until a writer comes.
 std::unique_ptr<QFile> OpenRegularFile(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return nullptr;
-    struct stat info = {};
+    RegularFile regular(path);
     auto file = std::make_unique<QFile>();
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!regular.IsOpen() || !file->open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return nullptr;
-    }
+    regular.Release();
     return file;
 }
 

@@ -1,6 +1,7 @@
 #include "agent/engine/pdf/pdf_document.h"
 
 #include "agent/engine/pdf/pdf_font_collector.h"
+#include "common/platform/regular_file.h"
 
 #include <QFile>
 
@@ -10,23 +11,18 @@
 #include <cstdio>
 #include <set>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 FILE *openRegularFile(const QString &hostPath)
 {
-    const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    RegularFile regular(hostPath);
+    if (!regular.IsOpen() || regular.Size() > PdfDocument::kMaxFileSize)
         return nullptr;
-    struct stat info = {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= PdfDocument::kMaxFileSize)
-        if (FILE *file = ::fdopen(fd, "rb"))
-            return file;
-    ::close(fd);
-    return nullptr;
+    FILE *file = ::fdopen(regular.Descriptor(), "rb");
+    if (file)
+        regular.Release();
+    return file;
 }
 
 std::unique_ptr<QPDF> newQuietPdf()

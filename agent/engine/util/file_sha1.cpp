@@ -1,6 +1,6 @@
 #include "agent/engine/util/file_sha1.h"
 
-#include <QFile>
+#include "common/platform/regular_file.h"
 
 #include <openssl/evp.h>
 
@@ -9,39 +9,11 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
-
-// A regular file opened for reading, closed with the object; Descriptor() is -1 for anything else.
-// Opened without waiting: a named pipe would otherwise block the open until a writer comes.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString &path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
-    {
-        struct stat info = {};
-        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~ReadOnlyFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ReadOnlyFile(const ReadOnlyFile &) = delete;
-    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
-
-    int Descriptor() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
@@ -72,8 +44,8 @@ bool digestFile(int fd, EVP_MD_CTX *context)
 
 QString GetFileSha1(const QString &hostPath)
 {
-    const ReadOnlyFile file(hostPath);
-    if (file.Descriptor() < 0)
+    const RegularFile file(hostPath);
+    if (!file.IsOpen())
         return QString();
     ::posix_fadvise(file.Descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
