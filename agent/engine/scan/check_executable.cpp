@@ -110,9 +110,9 @@ int findHwpRow(const CFileCheckList &checklist, const QString &version, int row)
         return row;
     const CTableMulti &table = *checklist.CheckList();
     for (int index = 0; index < table.GetRowCount(); ++index) {
-        if (table.GetValue(index, u"ORIGINAL_FILE"_s).toLower() == u"hwp.exe"_s
-            && majorMinor(table.GetValue(index, u"VERSION"_s).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')))
-                == wanted)
+        QString rowVersion = table.GetValue(index, u"VERSION"_s);
+        rowVersion.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (table.GetValue(index, u"ORIGINAL_FILE"_s).toLower() == u"hwp.exe"_s && majorMinor(rowVersion) == wanted)
             row = index;
     }
     return row;

@@ -24,6 +24,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+const QString kDownloadRunningText = u"점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오."_s;
+
 constexpr quint32 kUncountedAttributes = kFileAttributeSystem | kFileAttributeCompressed | kFileAttributeTemporary;
 
 bool isCountedEntry(const FolderEntry &entry)
@@ -54,7 +56,8 @@ int countDrive(const TargetSystem &system, QChar letter)
     int count = 0;
     for (const FolderEntry &entry : system.ListFolder(QString(letter) + u":\\"_s).value_or(QList<FolderEntry>())) {
         // The Windows folder is never walked.
-        if (!isCountedEntry(entry) || !entry.IsFolder() || entry.windowsPath.indexOf(u":\\windows"_s, 0, Qt::CaseInsensitive) > 0)
+        const bool windows = entry.windowsPath.indexOf(u":\\windows"_s, 0, Qt::CaseInsensitive) > 0;
+        if (!isCountedEntry(entry) || !entry.IsFolder() || windows)
             continue;
         count += 1 + countSecondLevel(system, entry.windowsPath);
     }
@@ -109,7 +112,7 @@ void ScanRun::Run()
     if (m_state.IsRunning()) {
         m_state.Post(kMsgScanStarted, 0, m_state.IptPath());
         if (!guard.IsBegun())
-            return EndWithError(u"점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오."_s);
+            return EndWithError(kDownloadRunningText);
         ScanDataFiles files = LoadScanDataFiles();
         if (!files.checklist)
             return EndWithError(u"체크리스트 파일 오류"_s);
