@@ -5,7 +5,6 @@
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/system/target_system.h"
-#include "agent/engine/util/file_dates.h"
 #include "agent/engine/util/version_text.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
