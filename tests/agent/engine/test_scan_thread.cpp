@@ -1,5 +1,7 @@
+#include "agent/engine/scan/app_paths.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_texts.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "agent/engine/system/current_target_system.h"
 #include "common/datafile/data_files.h"
@@ -190,6 +192,10 @@ private Q_SLOTS:
     void failureEndsTheRunNotTheProcess();
     void noDownloadDuringARun();
     void oneWorkerAtATime();
+    void estimateWork();
+    void elapsedText_data();
+    void elapsedText();
+    void runTexts();
 
 private:
     // Starts a run of the process-wide state on the engine's worker and waits for its end.
@@ -453,6 +459,64 @@ void TestScanThread::oneWorkerAtATime()
     QVERIFY(state.Worker().Start([] { throw std::runtime_error("escaped"); }));
     state.Worker().Wait();
     QVERIFY(!state.IsWorkerActive());
+}
+
+void TestScanThread::estimateWork()
+{
+    ScanTestSystem system;
+    for (const QString &file : {u"C:\\A\\B.app\\x"_s, u"C:\\A\\C\\D\\x"_s, u"C:\\A\\e.txt"_s, u"C:\\f.txt"_s,
+                                u"C:\\Windows\\Sub\\x"_s, u"C:\\Windows Backup\\x"_s})
+        QVERIFY(system.WriteFile(file, "x"));
+    for (const QString &name : {u"a.exe"_s, u"b.exe"_s})
+        system.Registry().SetString(RegistryRoot::LocalMachine, kAppPathsKey + u'\\' + name, QString(), u"C:\\a"_s);
+    QVERIFY(system.Open());
+    ScanRunState state;
+    CFileIPT ipt;
+    const DriveBlock drives = Drives(u"C");
+    ScanOptions options;
+    QVERIFY(state.InitScan(nullptr, &ipt, options, &drives, u"/tmp/x.ipt"_s, u"C:\\Windows"_s));
+    // C:\A and C:\A\C (not the .app folder, not the file, nothing deeper), nothing of a folder
+    // that begins with the Windows folder's name, and the two App Paths entries.
+    QCOMPARE(EstimateWork(state, system.System()), 4);
+    options.fontOnly = true;
+    QVERIFY(state.InitScan(nullptr, &ipt, options, &drives, u"/tmp/x.ipt"_s, u"C:\\Windows"_s));
+    QCOMPARE(EstimateWork(state, system.System()), 2);
+}
+
+void TestScanThread::elapsedText_data()
+{
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("under a second") << qint64(999) << u"경과 시간 : 0초"_s;
+    QTest::newRow("seconds") << qint64(59'999) << u"경과 시간 : 59초"_s;
+    QTest::newRow("a minute") << qint64(60'000) << u"경과 시간 : 1분0초"_s;
+    QTest::newRow("minutes and seconds") << qint64(3'599'000) << u"경과 시간 : 59분59초"_s;
+    QTest::newRow("an hour") << qint64(3'600'000) << u"경과 시간 : 1시0분0초"_s;
+    QTest::newRow("hours") << qint64(90'061'000) << u"경과 시간 : 25시1분1초"_s;
+}
+
+void TestScanThread::elapsedText()
+{
+    QFETCH(qint64, elapsedMs);
+    QTEST(ElapsedText(elapsedMs), "text");
+}
+
+void TestScanThread::runTexts()
+{
+    ScanOptions options;
+    options.precise = true;
+    options.fontSearch = true;
+    QCOMPARE(RunStartRecord(false, options), u"옵션 (정밀/폰트), 점검 시작 "_s);
+    QCOMPARE(RunModeText(true, options), u"선별"_s);
+    options.fontOnly = true;
+    QCOMPARE(RunModeText(false, options), u"폰트만"_s);
+    RunCounters counters;
+    counters.hwpDocuments = 2;
+    counters.pdfDocuments = 3;
+    counters.files = 40;
+    QCOMPARE(SummaryText(options, counters, u"경과 시간 : 5초"_s), u"경과 시간 : 5초, (2 한글, 3 PDF)/(총 40)"_s);
+    options.fontOnly = false;
+    QCOMPARE(SummaryText(options, counters, u"경과 시간 : 5초"_s), u"경과 시간 : 5초, 총 40"_s);
 }
 
 QTEST_GUILESS_MAIN(TestScanThread)
