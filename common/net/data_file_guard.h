@@ -1,9 +1,9 @@
 #pragma once
 
 // Keeps the data-file download and an inspection apart: an inspection reads the data files of the
-// program folder while it runs, so none of them may be replaced then. The dialog that starts an
-// inspection calls BeginInspectionRun before the worker starts and EndInspectionRun once it has
-// ended; the download asks BeginDataFileDownload first. All functions are thread-safe.
+// program folder while it runs, so none of them may be replaced then. The inspection worker holds
+// BeginInspectionRun for its whole run (the flag is not counted: nobody else calls it); the
+// download asks BeginDataFileDownload first. All functions are thread-safe.
 
 // False (and nothing is begun) while a download runs.
 bool BeginInspectionRun();
