@@ -2,9 +2,12 @@
 
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
+#include "agent/engine/walk/folder_prefetch.h"
 
 #include <QList>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace nsHWP {
@@ -12,9 +15,13 @@ namespace nsHWP {
 namespace {
 
 constexpr quint32 kPassedOverAttributes = kFileAttributeSystem | kFileAttributeTemporary | kFileAttributeCompressed;
+// Threads that list folders ahead of the walk: listing is the walk's main cost, and it is
+// mostly waiting on the file system.
+constexpr unsigned kMaxListingThreads = 8;
 
 // One open folder of the walk: its listing and the next entry to hand out.
 struct OpenFolder {
+    FolderPrefetch::FolderRef folder;
     QString windowsPath;
     QList<FolderEntry> entries;
     qsizetype next = 0;
@@ -23,6 +30,16 @@ struct OpenFolder {
 bool isPassedOver(const FolderEntry &entry)
 {
     return entry.HasAttribute(kPassedOverAttributes) || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
+}
+
+bool isEnterable(const FolderEntry &entry)
+{
+    return entry.IsFolder() && !isPassedOver(entry);
+}
+
+int listingThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxListingThreads));
 }
 
 } // namespace
@@ -44,30 +61,44 @@ void DeepSearch::SearchDir(const QString &folder)
     const TargetSystem *system = system_ ? system_ : GetTargetSystem();
     if (!system)
         return;
+    FolderPrefetch prefetch(*system, isEnterable, listingThreads());
     std::vector<OpenFolder> open;
-    const auto enter = [&open, system](QString windowsPath) {
-        std::optional<QList<FolderEntry>> entries = system->ListFolder(windowsPath);
-        if (entries)
-            open.push_back({std::move(windowsPath), std::move(*entries), 0});
+    const auto enter = [&open, &prefetch](FolderPrefetch::FolderRef next, QString windowsPath) {
+        std::optional<QList<FolderEntry>> entries = prefetch.Take(next);
+        if (!entries) {
+            prefetch.Drop(next);
+            return;
+        }
+        open.push_back({std::move(next), std::move(windowsPath), std::move(*entries), 0});
     };
-    enter(folder);
+    const auto leave = [&open, &prefetch] {
+        prefetch.Drop(open.back().folder);
+        open.pop_back();
+    };
+    enter(prefetch.Root(folder), folder);
     while (!open.empty() && !IsWalkStopped()) {
         OpenFolder &top = open.back();
         if (top.next == top.entries.size()) {
-            open.pop_back();
+            leave();
             continue;
         }
-        const FolderEntry &entry = top.entries[top.next++];
+        const qsizetype index = top.next++;
+        const FolderEntry &entry = top.entries[index];
         if (isPassedOver(entry))
             continue;
         currentFolder_ = top.windowsPath;
         if (entry.IsFolder()) {
+            FolderPrefetch::FolderRef child = prefetch.Child(top.folder, index);
             if (OnDirectory(entry))
-                enter(entry.windowsPath);
+                enter(std::move(child), entry.windowsPath);
+            else
+                prefetch.Drop(child);
         } else if (!OnFile(entry)) {
-            open.pop_back();
+            leave();
         }
     }
+    while (!open.empty())
+        leave();
     currentFolder_.clear();
 }
 

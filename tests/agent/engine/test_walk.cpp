@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 
 #include <sys/xattr.h>
 
@@ -69,6 +72,34 @@ private:
     }
 };
 
+// The prefix's system, whose listing of one folder throws, as a failing file system might.
+class ThrowingSystem final : public TargetSystem {
+public:
+    ThrowingSystem(std::unique_ptr<TargetSystem> inner, QString failingFolder)
+        : inner_(std::move(inner)), failingFolder_(std::move(failingFolder))
+    {
+    }
+
+    const Registry &GetRegistry() const override { return inner_->GetRegistry(); }
+    QString GetDriveLetters() const override { return inner_->GetDriveLetters(); }
+    QString GetWindowsFolder() const override { return inner_->GetWindowsFolder(); }
+    QString GetUserName() const override { return inner_->GetUserName(); }
+    QString GetUserFolder() const override { return inner_->GetUserFolder(); }
+    const TargetEnvironment &GetEnvironment() const override { return inner_->GetEnvironment(); }
+    std::optional<QString> MapToHostPath(const QString &path) const override { return inner_->MapToHostPath(path); }
+    std::optional<FolderEntry> FindEntry(const QString &path) const override { return inner_->FindEntry(path); }
+    std::optional<QList<FolderEntry>> ListFolder(const QString &folder) const override
+    {
+        if (folder == failingFolder_)
+            throw std::runtime_error("folder unreadable");
+        return inner_->ListFolder(folder);
+    }
+
+private:
+    std::unique_ptr<TargetSystem> inner_;
+    QString failingFolder_;
+};
+
 bool setDosAttributes(const QString &path, const QByteArray &value)
 {
     return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(), static_cast<size_t>(value.size()), 0) == 0;
@@ -90,6 +121,8 @@ private Q_SLOTS:
     void passedOverByAttribute();
     void linkedFoldersAreNotFollowed();
     void unreadableRootGivesNothing();
+    void wideTreeWalkedWholeAndAlike();
+    void listingFailureReachesTheCaller();
 };
 
 void TestWalk::depthFirstInNameOrderWithoutRegardToCase()
@@ -230,6 +263,45 @@ void TestWalk::unreadableRootGivesNothing()
     search.Search(u"Q:\\"_s);
     search.Search(u"C:\\a.txt"_s);
     QVERIFY(search.calls.isEmpty());
+}
+
+void TestWalk::wideTreeWalkedWholeAndAlike()
+{
+    PrefixTree tree;
+    QStringList paths;
+    for (int top = 0; top < 20; ++top) {
+        for (int sub = 0; sub < 10; ++sub) {
+            for (int file = 0; file < 5; ++file)
+                paths.append(u"t%1/s%2/deep/f%3.txt"_s.arg(top).arg(sub).arg(file));
+        }
+    }
+    tree.Add(paths);
+    const auto system = tree.Open();
+    RecordingSearch first(system.get());
+    first.Search(u"C:\\"_s);
+    QStringList files = first.calls.filter(QRegularExpression(u"^F "_s));
+    QCOMPARE(files.size(), paths.size());
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), paths.size());
+    for (int run = 0; run < 3; ++run) {
+        RecordingSearch again(system.get());
+        again.Search(u"C:\\"_s);
+        QCOMPARE(again.calls, first.calls);
+    }
+}
+
+void TestWalk::listingFailureReachesTheCaller()
+{
+    PrefixTree tree;
+    tree.Add({u"a/b/c/x.txt"_s, u"a/y.txt"_s, u"z/w.txt"_s});
+    const auto throwing = std::make_unique<ThrowingSystem>(tree.Open(), u"C:\\a\\b"_s);
+    RecordingSearch search(throwing.get());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, search.Search(u"C:\\"_s));
+    QCOMPARE(search.calls, (QStringList{u"D C:\\a"_s, u"D C:\\a\\b"_s}));
+
+    RecordingSearch refusing(throwing.get()); // never listed for the walk: no failure
+    refusing.answer = [](const FolderEntry &entry) { return entry.name != u"b"_s; };
+    refusing.Search(u"C:\\"_s);
+    QCOMPARE(refusing.calls.size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestWalk)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "agent/engine/system/folder_entry.h"
+
+#include <QList>
+#include <QString>
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <thread>
+#include <vector>
+
+class TargetSystem;
+
+namespace nsHWP {
+
+// Lists the folders of one depth-first walk ahead of it, on worker threads. Every listing it makes
+// queues the folders in it for listing too, and the workers always take the queued folder that
+// comes first in the walk's order, so that what they hold is what the walk needs next. They stop
+// when the listings held ahead reach a budget of entries, and resume as the walk takes them.
+// A folder the walk needs before a worker has reached it is listed on the walk's own thread.
+//
+// The walk's thread calls Root, Take, Child and Drop; the workers only list and queue.
+class FolderPrefetch {
+public:
+    struct Folder;
+    using FolderRef = std::shared_ptr<Folder>;
+    // Whether an entry of a listing is a folder the walk may enter (its listing is worth making).
+    using IsEnterable = std::function<bool(const FolderEntry &)>;
+
+    // system must outlive the object; threads 0 lists everything on the walk's thread.
+    FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads);
+    // Stops the workers (each finishes the listing at hand) and frees what they hold.
+    ~FolderPrefetch();
+    FolderPrefetch(const FolderPrefetch &) = delete;
+    FolderPrefetch &operator=(const FolderPrefetch &) = delete;
+
+    // The folder the walk starts in.
+    FolderRef Root(const QString &windowsPath);
+    // The listing of folder (TargetSystem::ListFolder), waiting for a worker that is making it;
+    // once for each folder. What ListFolder threw (on whichever thread) is thrown here.
+    std::optional<QList<FolderEntry>> Take(const FolderRef &folder);
+    // After Take: the folder of entry index of folder's listing; null when it is not enterable.
+    FolderRef Child(const FolderRef &folder, qsizetype index) const;
+    // The walk is done with folder or will not enter it: nothing below it is listed any more and
+    // what is held of it is freed.
+    void Drop(const FolderRef &folder);
+
+private:
+    struct LaterInWalk {
+        bool operator()(const FolderRef &a, const FolderRef &b) const;
+    };
+
+    // A listing with the folders it holds, ready to be queued.
+    struct Listing {
+        std::optional<QList<FolderEntry>> entries;
+        std::exception_ptr failure;
+        std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
+    };
+
+    void work();
+    // Lists folder and prepares its enterable folders; without the lock.
+    Listing list(const Folder &folder) const;
+    // Stores a listing made for folder and queues its folders; with the lock held.
+    void storeLocked(const FolderRef &folder, Listing listing, bool held);
+    void dropLocked(Folder &folder);
+    // Takes folder's listing off the budget.
+    void releaseLocked(Folder &folder);
+
+    const TargetSystem &system_;
+    IsEnterable isEnterable_;
+    mutable std::mutex mutex_;
+    std::condition_variable workAvailable_;
+    std::condition_variable listingDone_;
+    std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> queue_;
+    qsizetype heldEntries_ = 0;
+    const Folder *awaited_ = nullptr; // the folder the walk waits for
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace nsHWP
