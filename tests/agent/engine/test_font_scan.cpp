@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <future>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,7 @@ const QString kSampleFolder = QStringLiteral(QMK_SOURCE_DIR "/sample");
 class TriggerSystem final : public TargetSystem
 {
 public:
-    enum class Action { Stop, TryDownload };
+    enum class Action { Stop, TryDownload, Throw };
 
     TriggerSystem(QString trigger, int at, Action action)
         : m_inner(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s)), m_trigger(std::move(trigger)), m_at(at),
@@ -52,6 +53,8 @@ public:
     }
     std::optional<FolderEntry> FindEntry(const QString &windowsPath) const override
     {
+        if (windowsPath == m_trigger && m_action == Action::Throw)
+            throw std::runtime_error("entry unreadable");
         return m_inner->FindEntry(windowsPath);
     }
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const override
@@ -59,7 +62,7 @@ public:
         if (windowsFolder == m_trigger && ++listings == m_at) {
             if (m_action == Action::Stop) {
                 GetScanRunState().StopRun();
-            } else {
+            } else if (m_action == Action::TryDownload) {
                 downloadRefused = !BeginDataFileDownload();
                 if (!downloadRefused)
                     EndDataFileDownload();
@@ -186,6 +189,7 @@ private Q_SLOTS:
     void missingChecklists_data();
     void missingChecklists();
     void noDownloadDuringARun();
+    void failureEndsTheRunNotTheProcess();
     void oneRunAtATime();
 
 private:
@@ -443,6 +447,26 @@ void TestFontScan::noDownloadDuringARun()
     QCOMPARE(Spelled(messages), (QStringList{u"1124"_s, u"1126 110"_s}));
     QVERIFY(messages.last().text.contains(u"내려받는 중"_s));
     QVERIFY(!IsInspectionRunning());
+}
+
+void TestFontScan::failureEndsTheRunNotTheProcess()
+{
+    const QString document = u"D:\\문서\\회의록.hwp"_s;
+    SetTargetSystem(std::make_unique<TriggerSystem>(document, 1, TriggerSystem::Action::Throw));
+    const QList<RecordedMessage> messages = RunToTheEnd(document, QString());
+
+    QStringList spelled = Spelled(messages);
+    const QString status = spelled.takeLast();
+    QCOMPARE(spelled, (QStringList{u"1124"_s, u"1328 1"_s, u"1329"_s, u"1125"_s}));
+    QVERIFY2(status.contains(u"entry unreadable"_s), qPrintable(status));
+    QVERIFY(!GetScanRunState().IsRunning());
+    QVERIFY(!IsInspectionRunning());
+    QVERIFY(!QFile::exists(IptPath()));
+
+    // The engine takes the next run.
+    SetTargetSystem(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s));
+    QCOMPARE(RunToTheEnd(document, QString()).last().message, kMsgStatus);
+    QVERIFY(QFile::exists(IptPath()));
 }
 
 void TestFontScan::oneRunAtATime()
