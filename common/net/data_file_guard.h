@@ -13,3 +13,22 @@ bool IsInspectionRunning();
 // False (and nothing is begun) while an inspection or another download runs.
 bool BeginDataFileDownload();
 void EndDataFileDownload();
+
+// Holds BeginInspectionRun for its lifetime; IsBegun() is false while a download runs.
+class InspectionRunGuard
+{
+public:
+    InspectionRunGuard() : m_begun(BeginInspectionRun()) {}
+    ~InspectionRunGuard()
+    {
+        if (m_begun)
+            EndInspectionRun();
+    }
+    InspectionRunGuard(const InspectionRunGuard &) = delete;
+    InspectionRunGuard &operator=(const InspectionRunGuard &) = delete;
+
+    bool IsBegun() const { return m_begun; }
+
+private:
+    bool m_begun;
+};

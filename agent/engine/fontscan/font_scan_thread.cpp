@@ -22,25 +22,6 @@ using namespace Qt::StringLiterals;
 // The mode the history log and the summary give a document font search.
 const ScanOptions kFontsOnly{.fontOnly = true};
 
-// Keeps the data-file download away while the run reads the lists.
-class InspectionRunGuard
-{
-public:
-    InspectionRunGuard() : m_begun(BeginInspectionRun()) {}
-    ~InspectionRunGuard()
-    {
-        if (m_begun)
-            EndInspectionRun();
-    }
-    InspectionRunGuard(const InspectionRunGuard &) = delete;
-    InspectionRunGuard &operator=(const InspectionRunGuard &) = delete;
-
-    bool IsBegun() const { return m_begun; }
-
-private:
-    bool m_begun;
-};
-
 // One run from its start record to its summary.
 class FontScanRun
 {

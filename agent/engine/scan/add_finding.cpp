@@ -57,12 +57,13 @@ void AddFinding(const ScanContext &context, int row, const CTable &source, QLati
         return;
 
     const QString swType = cell(u"SW_TYPE"_s);
-    const QString rowText = InsertFindingRow(
+    const std::optional<QString> rowText = InsertFindingRow(
         context.state,
         {kind, dbId, cell(u"COMPANY"_s), cell(u"PRODUCT"_s), cell(u"VERSION"_s), cell(u"ORIGINAL_FILE"_s),
          cell(u"EXE_FILE"_s), cell(u"DISP_COMPANY"_s), dispProduct, price, found.folder, found.accessDate,
          ReadRegistryPath(context.system.GetRegistry(), cell(u"REG_PATH"_s)), swType, cell(u"GRP_ID"_s),
          cell(u"GRP_NAME"_s), cell(u"GRP_SEQ"_s), remark(context, productName, swType), found.installDate,
          linkCell(source, row, u"REG"_s), linkCell(source, row, u"WEB"_s), linkCell(source, row, u"LIC"_s)});
-    context.state.PostFinding(found.sha1, rowText);
+    if (rowText)
+        context.state.PostFinding(found.sha1, *rowText);
 }

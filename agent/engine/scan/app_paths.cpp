@@ -148,10 +148,11 @@ void CheckAppPath(const ScanContext &context, const QString &subkeyName)
     const QString remark =
         IsPackageProduct(context.files.package.get(), fields->product) ? u"패키지"_s : u"-"_s;
     const FoundFile found = DescribeFoundFile(context.system, *file, HashWhenAsked(state.Options(), *file));
-    const QString rowText = InsertFindingRow(
+    const std::optional<QString> rowText = InsertFindingRow(
         context.state,
         {u"2"_s, u"0"_s, fields->company, fields->product, fields->majorVersion, fields->originalFile, file->name,
          fields->company, fields->product, u"0"_s, found.folder, found.accessDate, u"-"_s, u"-"_s, u"0"_s, u"-"_s,
          u"0"_s, remark, found.installDate, u"-"_s, u"-"_s, u"-"_s});
-    state.PostFinding(found.sha1, rowText);
+    if (rowText)
+        state.PostFinding(found.sha1, *rowText);
 }

@@ -5,6 +5,7 @@
 #include "agent/engine/util/file_dates.h"
 #include "agent/engine/util/file_sha1.h"
 #include "common/datafile/file_ipt.h"
+#include "common/platform/debug_log.h"
 #include "common/text/cell_text.h"
 
 QString FolderOfPath(const QString &windowsPath)
@@ -32,12 +33,16 @@ FoundFile DescribeFoundFile(const TargetSystem &system, const FolderEntry &file,
     return found;
 }
 
-QString InsertFindingRow(ScanRunState &state, const QStringList &cells)
+std::optional<QString> InsertFindingRow(ScanRunState &state, const QStringList &cells)
 {
     QStringList flat;
     flat.reserve(cells.size());
     for (const QString &cell : cells)
         flat.append(FlattenCell(cell));
-    state.File()->SwList()->AddRow(flat);
-    return flat.join(QLatin1Char('\t'));
+    const QString text = flat.join(QLatin1Char('\t'));
+    if (state.File()->SwList()->AddRow(flat) < 0) {
+        DebugLog(QStringLiteral("finding row refused : ") + text);
+        return std::nullopt;
+    }
+    return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "agent/engine/system/folder_entry.h"
 
 #include <QString>
@@ -34,5 +36,6 @@ FoundFile DescribeFoundFile(const TargetSystem &system, const FolderEntry &file,
 
 // Adds one "#SWLIST" row to the run's inspection file: every cell flattened (TAB, CR and LF become
 // a blank, an empty cell "-"), so that outside text never breaks the row. Returns the row's text
-// (the cells joined by TAB) for the finding message.
-QString InsertFindingRow(ScanRunState &state, const QStringList &cells);
+// (the cells joined by TAB) for the finding message; none when the table refused the row, which is
+// then not reported either.
+std::optional<QString> InsertFindingRow(ScanRunState &state, const QStringList &cells);

@@ -47,9 +47,10 @@ void AddOperatingSystemRow(const ScanContext &context)
     const ChecklistPrice price = findOsPrice(context.files.checklist.get(), osName);
 
     const QString company = u"Microsoft Corp."_s;
-    const QString rowText = InsertFindingRow(
+    const std::optional<QString> rowText = InsertFindingRow(
         context.state, {u"1"_s, price.dbId, company, u"Windows"_s, u"-"_s, u"-"_s, u"-"_s, company, osName, price.price,
                         windowsFolder, accessDate, serial, u"0"_s, u"-"_s, u"-"_s, u"-"_s, u"OS"_s, createdDate,
                         u"-"_s, u"-"_s, u"-"_s});
-    context.state.Post(kMsgFinding, 0, rowText);
+    if (rowText)
+        context.state.Post(kMsgFinding, 0, *rowText);
 }

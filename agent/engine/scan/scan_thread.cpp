@@ -64,25 +64,6 @@ int countDrive(const TargetSystem &system, QChar letter)
     return count;
 }
 
-// Keeps the data-file download away while the run reads the lists.
-class InspectionRunGuard
-{
-public:
-    InspectionRunGuard() : m_begun(BeginInspectionRun()) {}
-    ~InspectionRunGuard()
-    {
-        if (m_begun)
-            EndInspectionRun();
-    }
-    InspectionRunGuard(const InspectionRunGuard &) = delete;
-    InspectionRunGuard &operator=(const InspectionRunGuard &) = delete;
-
-    bool IsBegun() const { return m_begun; }
-
-private:
-    bool m_begun;
-};
-
 // One run from its start record to its summary.
 class ScanRun
 {
