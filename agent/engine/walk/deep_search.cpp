@@ -72,7 +72,7 @@ void DeepSearch::SearchDir(const QString &folder)
         open.push_back({std::move(next), std::move(windowsPath), std::move(*entries), 0});
     };
     const auto leave = [&open, &prefetch] {
-        prefetch.Drop(open.back().folder);
+        prefetch.Leave(open.back().folder, std::move(open.back().entries));
         open.pop_back();
     };
     enter(prefetch.Root(folder), folder);

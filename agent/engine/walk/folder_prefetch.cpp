@@ -8,8 +8,12 @@ namespace nsHWP {
 
 namespace {
 
-// Entries of listings that the workers may hold before the walk takes them.
+// Entries of listings that the workers may hold before the walk takes them; once they reach it,
+// they wait until the walk has taken a quarter of them (waking them costs the walk's thread).
 constexpr qsizetype kHeldEntriesBudget = 50000;
+constexpr qsizetype kResumeBelow = kHeldEntriesBudget / 4 * 3;
+// Listings the walk is done with that a worker frees in one go.
+constexpr size_t kDiscardBatch = 64;
 
 } // namespace
 
@@ -24,6 +28,13 @@ struct FolderPrefetch::Folder {
     bool dropped = false;            // the walk will not take it
     std::exception_ptr failure;      // what ListFolder threw
     std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
+};
+
+// Whom to wake once the lock is released (a waiter woken under the lock would wait for it).
+struct FolderPrefetch::Wakes {
+    size_t workers = 0;
+    bool allWorkers = false;
+    bool walk = false;
 };
 
 bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef &b) const
@@ -59,13 +70,14 @@ FolderPrefetch::FolderRef FolderPrefetch::Root(const QString &windowsPath)
 
 std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
 {
+    Wakes wakes;
     std::unique_lock lock(mutex_);
     if (folder->state == Folder::State::Queued) {
         folder->state = Folder::State::Listing;
         lock.unlock();
         Listing listing = list(*folder);
         lock.lock();
-        storeLocked(folder, std::move(listing), false);
+        storeLocked(folder, std::move(listing), false, wakes);
     }
     if (folder->state != Folder::State::Listed) {
         awaited_ = folder.get();
@@ -73,45 +85,81 @@ std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
         awaited_ = nullptr;
     }
     folder->state = Folder::State::Taken;
-    releaseLocked(*folder);
-    if (folder->failure)
-        std::rethrow_exception(folder->failure);
-    return std::move(folder->entries);
+    releaseLocked(*folder, wakes);
+    std::optional<QList<FolderEntry>> entries = std::move(folder->entries);
+    const std::exception_ptr failure = folder->failure;
+    lock.unlock();
+    wake(wakes);
+    if (failure)
+        std::rethrow_exception(failure);
+    return entries;
 }
 
 FolderPrefetch::FolderRef FolderPrefetch::Child(const FolderRef &folder, qsizetype index) const
 {
-    const std::lock_guard lock(mutex_);
+    // Set before Take returned it and changed only by the walk's own Drop and Leave.
     return index < static_cast<qsizetype>(folder->children.size()) ? folder->children[index] : nullptr;
 }
 
 void FolderPrefetch::Drop(const FolderRef &folder)
 {
-    const std::lock_guard lock(mutex_);
-    dropLocked(*folder);
+    Wakes wakes;
+    {
+        const std::lock_guard lock(mutex_);
+        dropLocked(*folder, wakes);
+    }
+    wake(wakes);
 }
 
-void FolderPrefetch::releaseLocked(Folder &folder)
+void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
+{
+    Wakes wakes;
+    {
+        const std::lock_guard lock(mutex_);
+        dropLocked(*folder, wakes);
+        if (!workers_.empty()) {
+            discarded_.push_back(std::move(entries));
+            if (discarded_.size() >= kDiscardBatch)
+                wakes.workers = std::max<size_t>(wakes.workers, 1);
+        }
+    }
+    wake(wakes);
+}
+
+void FolderPrefetch::wake(const Wakes &wakes)
+{
+    if (wakes.allWorkers || wakes.workers >= workers_.size()) {
+        workAvailable_.notify_all();
+    } else {
+        for (size_t index = 0; index < wakes.workers; ++index)
+            workAvailable_.notify_one();
+    }
+    if (wakes.walk)
+        listingDone_.notify_one();
+}
+
+void FolderPrefetch::releaseLocked(Folder &folder, Wakes &wakes)
 {
     if (!folder.held)
         return;
-    const bool wasFull = heldEntries_ >= kHeldEntriesBudget;
     heldEntries_ -= folder.entries ? folder.entries->size() : 0;
     folder.held = false;
-    if (wasFull && heldEntries_ < kHeldEntriesBudget)
-        workAvailable_.notify_all();
+    if (full_ && heldEntries_ < kResumeBelow) {
+        full_ = false;
+        wakes.allWorkers = true;
+    }
 }
 
-void FolderPrefetch::dropLocked(Folder &folder)
+void FolderPrefetch::dropLocked(Folder &folder, Wakes &wakes)
 {
-    releaseLocked(folder);
+    releaseLocked(folder, wakes);
     folder.entries.reset();
     folder.dropped = true;
     if (folder.state != Folder::State::Listing) // else when its listing comes in
         folder.state = Folder::State::Dropped;
     for (const FolderRef &child : folder.children) {
         if (child)
-            dropLocked(*child);
+            dropLocked(*child, wakes);
     }
     folder.children.clear();
 }
@@ -141,7 +189,7 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
     return listing;
 }
 
-void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held)
+void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held, Wakes &wakes)
 {
     if (folder->dropped) {
         folder->state = Folder::State::Dropped;
@@ -153,25 +201,35 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool 
     if (held && folder->entries) {
         folder->held = true;
         heldEntries_ += folder->entries->size();
+        full_ = full_ || heldEntries_ >= kHeldEntriesBudget;
     }
     folder->children = std::move(listing.children);
     for (const FolderRef &child : folder->children) {
         if (child) {
             queue_.push(child);
-            workAvailable_.notify_one();
+            ++wakes.workers;
         }
     }
-    if (awaited_ == folder.get())
-        listingDone_.notify_one();
+    wakes.walk = awaited_ == folder.get();
 }
 
 void FolderPrefetch::work()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        workAvailable_.wait(lock, [this] { return stopping_ || (!queue_.empty() && heldEntries_ < kHeldEntriesBudget); });
+        workAvailable_.wait(lock, [this] {
+            return stopping_ || discarded_.size() >= kDiscardBatch || (!queue_.empty() && !full_);
+        });
         if (stopping_)
             return;
+        if (discarded_.size() >= kDiscardBatch) {
+            std::vector<QList<FolderEntry>> done = std::move(discarded_);
+            discarded_.clear();
+            lock.unlock();
+            done.clear();
+            lock.lock();
+            continue;
+        }
         const FolderRef folder = queue_.top();
         queue_.pop();
         if (folder->state != Folder::State::Queued)
@@ -179,8 +237,13 @@ void FolderPrefetch::work()
         folder->state = Folder::State::Listing;
         lock.unlock();
         Listing listing = list(*folder);
+        Wakes wakes;
         lock.lock();
-        storeLocked(folder, std::move(listing), true);
+        storeLocked(folder, std::move(listing), true, wakes);
+        wakes.workers = wakes.workers > 0 ? wakes.workers - 1 : 0; // this worker goes on itself
+        lock.unlock();
+        wake(wakes);
+        lock.lock();
     }
 }
 

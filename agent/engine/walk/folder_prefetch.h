@@ -25,7 +25,7 @@ namespace nsHWP {
 // when the listings held ahead reach a budget of entries, and resume as the walk takes them.
 // A folder the walk needs before a worker has reached it is listed on the walk's own thread.
 //
-// The walk's thread calls Root, Take, Child and Drop; the workers only list and queue.
+// The walk's thread calls Root, Take, Child, Drop and Leave; the workers list, queue and free.
 class FolderPrefetch {
 public:
     struct Folder;
@@ -47,11 +47,15 @@ public:
     std::optional<QList<FolderEntry>> Take(const FolderRef &folder);
     // After Take: the folder of entry index of folder's listing; null when it is not enterable.
     FolderRef Child(const FolderRef &folder, qsizetype index) const;
-    // The walk is done with folder or will not enter it: nothing below it is listed any more and
-    // what is held of it is freed.
+    // The walk will not enter folder: nothing below it is listed any more and what is held of it
+    // is freed.
     void Drop(const FolderRef &folder);
+    // The walk is done with folder and its listing entries: Drop, and a worker frees the entries
+    // (freeing them is a large part of the walk's own work).
+    void Leave(const FolderRef &folder, QList<FolderEntry> entries);
 
 private:
+    struct Wakes;
     struct LaterInWalk {
         bool operator()(const FolderRef &a, const FolderRef &b) const;
     };
@@ -67,18 +71,22 @@ private:
     // Lists folder and prepares its enterable folders; without the lock.
     Listing list(const Folder &folder) const;
     // Stores a listing made for folder and queues its folders; with the lock held.
-    void storeLocked(const FolderRef &folder, Listing listing, bool held);
-    void dropLocked(Folder &folder);
+    void storeLocked(const FolderRef &folder, Listing listing, bool held, Wakes &wakes);
+    void dropLocked(Folder &folder, Wakes &wakes);
     // Takes folder's listing off the budget.
-    void releaseLocked(Folder &folder);
+    void releaseLocked(Folder &folder, Wakes &wakes);
+    // Without the lock.
+    void wake(const Wakes &wakes);
 
     const TargetSystem &system_;
     IsEnterable isEnterable_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable workAvailable_;
     std::condition_variable listingDone_;
     std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> queue_;
     qsizetype heldEntries_ = 0;
+    bool full_ = false; // the workers wait until the walk has taken some of what they hold
+    std::vector<QList<FolderEntry>> discarded_;
     const Folder *awaited_ = nullptr; // the folder the walk waits for
     bool stopping_ = false;
     std::vector<std::thread> workers_;
