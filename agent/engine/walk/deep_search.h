@@ -18,8 +18,11 @@ namespace nsHWP {
 // linked folders (reparse points; the listing already drops links that lead out of the inspected
 // system or to a folder above them). A folder that cannot be listed gives no entries.
 //
-// The walk keeps its own stack of open folders: no depth limit, one listing per open level.
-// Not thread-safe: one thread walks; StopWalk may be called from any thread.
+// The walk keeps its own stack of open folders: no depth limit, one listing per open level. Worker
+// threads list the folders it is about to reach ahead of it (TargetSystem::ListFolder, which is
+// thread-safe), so a folder that OnDirectory refuses may have been listed, never handed out.
+// OnFile and OnDirectory are called on the thread that walks, in the order above; what ListFolder
+// throws comes out of SearchDir there. StopWalk may be called from any thread.
 class DeepSearch {
 public:
     // Walks the folders of system, which must outlive the walker; nullptr: the process-wide
