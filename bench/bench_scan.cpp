@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,7 +35,7 @@ constexpr int kSamplesEvery = 8; // every eighth product carries the sample PE f
 // A folder of the source tree that this file belongs to ("sample/pe/bin").
 QString sampleFolder(const QString &relative)
 {
-    return QFileInfo(QFile::decodeName(__FILE__)).dir().filePath(QStringLiteral("../") + relative);
+    return QStringLiteral(QMK_SOURCE_DIR "/") + relative;
 }
 
 // Where the products of a Windows system lie, below the drive's root.
