@@ -3,17 +3,16 @@
 #include "agent/engine/fontscan/document_fonts.h"
 #include "agent/engine/fontscan/hwp_pdf_search.h"
 #include "agent/engine/fonts/font_map.h"
+#include "agent/engine/scan/run_ending.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_texts.h"
 #include "agent/engine/system/current_target_system.h"
-#include "common/datafile/file_ipt.h"
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "common/platform/debug_log.h"
 
-#include <exception>
 
 namespace {
 
@@ -38,7 +37,6 @@ private:
     void SearchDocument(const FontScanContext &context);
     void SearchFolder(const FontScanContext &context);
     void EndRun();
-    void Save();
     void Finish();
 
     ScanRunState &m_state;
@@ -122,22 +120,11 @@ void FontScanRun::EndRun()
 {
     m_state.ClearSelective();
     if (m_state.IsRunning())
-        Save();
+        SaveRunFile(m_state);
     else
         m_state.Post(kMsgEndedWithoutResult);
     m_state.Post(kMsgWalkEnded);
     m_walkEndPosted = true;
-}
-
-void FontScanRun::Save()
-{
-    m_state.Post(kMsgSaveState, kSaveStateSaving);
-    if (m_state.File()->SaveAs(m_state.IptPath(), true)) {
-        m_state.Post(kMsgSaveState, kSaveStateSaved);
-    } else {
-        DebugLog(u"FILE SAVE FAIL...\n"_s);
-        m_state.Post(kMsgSaveState, kSaveStateFailed);
-    }
 }
 
 void FontScanRun::Finish()
@@ -160,8 +147,7 @@ void FontScanRun::EndAfterFailure(const QString &what)
         m_state.Post(kMsgEndedWithoutResult);
         m_state.Post(kMsgWalkEnded);
     }
-    WriteHistoryLog(u"점검 오류 ("_s + what + u"), 점검 종료"_s);
-    m_state.PostStatus(u"점검 중 오류가 발생하여 점검을 멈췄습니다: "_s + what);
+    ReportRunFailure(m_state, what);
 }
 
 } // namespace
@@ -169,13 +155,7 @@ void FontScanRun::EndAfterFailure(const QString &what)
 void FontScanThread(ScanRunState &state, const FontScanRequest &request)
 {
     FontScanRun run(state, request);
-    try {
-        run.Run();
-    } catch (const std::exception &failure) {
-        run.EndAfterFailure(QString::fromLocal8Bit(failure.what()));
-    } catch (...) {
-        run.EndAfterFailure(u"알 수 없는 오류"_s);
-    }
+    RunCatchingFailures([&run] { run.Run(); }, [&run](const QString &what) { run.EndAfterFailure(what); });
 }
 
 bool StartFontScan(const QString &file, const QString &folder)

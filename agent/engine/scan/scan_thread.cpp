@@ -6,6 +6,7 @@
 #include "agent/engine/scan/app_paths.h"
 #include "agent/engine/scan/check_executable.h"
 #include "agent/engine/scan/os_row.h"
+#include "agent/engine/scan/run_ending.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
@@ -13,12 +14,10 @@
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/walk/font_exe_search.h"
-#include "common/datafile/file_ipt.h"
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "common/platform/debug_log.h"
 
-#include <exception>
 
 namespace {
 
@@ -78,7 +77,6 @@ private:
     void EndWithError(const QString &text);
     void Inspect(const ScanContext &context);
     void EndWalk();
-    void Save();
     void Finish();
 
     ScanRunState &m_state;
@@ -105,7 +103,7 @@ void ScanRun::Run()
     }
     EndWalk();
     if (m_state.IsRunning())
-        Save();
+        SaveRunFile(m_state);
     else
         m_state.Post(kMsgEndedWithoutResult);
     Finish();
@@ -144,17 +142,6 @@ void ScanRun::EndWalk()
     m_walkEndPosted = true;
 }
 
-void ScanRun::Save()
-{
-    m_state.Post(kMsgSaveState, kSaveStateSaving);
-    if (m_state.File()->SaveAs(m_state.IptPath(), true)) {
-        m_state.Post(kMsgSaveState, kSaveStateSaved);
-    } else {
-        DebugLog(u"FILE SAVE FAIL...\n"_s);
-        m_state.Post(kMsgSaveState, kSaveStateFailed);
-    }
-}
-
 void ScanRun::Finish()
 {
     RunClocks &clocks = m_state.Clocks();
@@ -172,8 +159,7 @@ void ScanRun::EndAfterFailure(const QString &what)
     if (!m_walkEndPosted)
         m_state.Post(kMsgWalkEnded);
     m_state.Post(kMsgEndedWithoutResult);
-    WriteHistoryLog(u"점검 오류 ("_s + what + u"), 점검 종료"_s);
-    m_state.PostStatus(u"점검 중 오류가 발생하여 점검을 멈췄습니다: "_s + what);
+    ReportRunFailure(m_state, what);
 }
 
 } // namespace
@@ -181,13 +167,7 @@ void ScanRun::EndAfterFailure(const QString &what)
 void ScanThread(ScanRunState &state)
 {
     ScanRun run(state);
-    try {
-        run.Run();
-    } catch (const std::exception &failure) {
-        run.EndAfterFailure(QString::fromLocal8Bit(failure.what()));
-    } catch (...) {
-        run.EndAfterFailure(u"알 수 없는 오류"_s);
-    }
+    RunCatchingFailures([&run] { run.Run(); }, [&run](const QString &what) { run.EndAfterFailure(what); });
 }
 
 int EstimateWork(const ScanRunState &state, const TargetSystem &system)
