@@ -7,18 +7,9 @@
 
 namespace {
 
-QString withoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 QString keyField(const QString &field)
 {
-    return withoutTrailingBlanks(RemoveSpecialChars(field));
+    return WithoutTrailingBlanks(RemoveSpecialChars(field));
 }
 
 QString keyVersion(const QString &version)

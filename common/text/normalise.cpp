@@ -82,3 +82,12 @@ QString RedecodeUtf8(QStringView text)
     const QString decoded = decoder.decode(bytes);
     return decoder.hasError() ? text.toString() : decoded;
 }
+
+QString WithoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}

@@ -25,3 +25,6 @@ QString RemoveSpecialChars(QStringView text);
 // character maps back to one byte, the bytes are valid UTF-8 and at least one character needs
 // more than one byte: plain ASCII, correctly decoded Korean and genuine Latin-1 names stay as they are.
 QString RedecodeUtf8(QStringView text);
+
+// The text without the blanks at its end (of any kind), as the checklists spell their fields.
+QString WithoutTrailingBlanks(QString text);

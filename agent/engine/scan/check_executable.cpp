@@ -26,15 +26,6 @@ struct ProgramFields
     QString internalName;
 };
 
-QString withoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 // The fields of the file's version resource; nullopt when it has none or three of the four
 // values are missing.
 std::optional<ProgramFields> readProgramFields(const FolderEntry &file)
@@ -46,8 +37,8 @@ std::optional<ProgramFields> readProgramFields(const FolderEntry &file)
                                         version.GetProductVersion(), version.GetOriginalFilename()};
     if (std::count(raw.begin(), raw.end(), u"-"_s) >= 3)
         return std::nullopt;
-    return ProgramFields{withoutTrailingBlanks(RedecodeUtf8(raw[0])), withoutTrailingBlanks(RemoveSpecialChars(raw[1])),
-                         RemoveSpecialChars(raw[2]), withoutTrailingBlanks(RemoveSpecialChars(raw[3]))};
+    return ProgramFields{WithoutTrailingBlanks(RedecodeUtf8(raw[0])), WithoutTrailingBlanks(RemoveSpecialChars(raw[1])),
+                         RemoveSpecialChars(raw[2]), WithoutTrailingBlanks(RemoveSpecialChars(raw[3]))};
 }
 
 // Office builds whose checklist rows name the full build of the version the file gives.
