@@ -52,6 +52,17 @@ std::optional<quint32> binaryRecord(QByteArrayView value, qsizetype offset)
     }
 }
 
+using GetXattr = ssize_t (*)(const char *path, const char *name, void *value, size_t size);
+
+std::optional<quint32> dosAttributesVia(GetXattr read, const QString &hostPath)
+{
+    char value[256];
+    const ssize_t size = read(QFile::encodeName(hostPath).constData(), kXattrName, value, sizeof value);
+    if (size <= 0)
+        return std::nullopt;
+    return ParseDosAttributes(QByteArrayView(value, size));
+}
+
 } // namespace
 
 std::optional<quint32> ParseDosAttributes(QByteArrayView value)
@@ -67,9 +78,10 @@ std::optional<quint32> ParseDosAttributes(QByteArrayView value)
 
 std::optional<quint32> ReadDosAttributes(const QString &hostPath)
 {
-    char value[256];
-    const ssize_t size = getxattr(QFile::encodeName(hostPath).constData(), kXattrName, value, sizeof value);
-    if (size <= 0)
-        return std::nullopt;
-    return ParseDosAttributes(QByteArrayView(value, size));
+    return dosAttributesVia(getxattr, hostPath);
+}
+
+std::optional<quint32> ReadDosAttributesNoFollow(const QString &hostPath)
+{
+    return dosAttributesVia(lgetxattr, hostPath);
 }

@@ -15,3 +15,6 @@ std::optional<quint32> ParseDosAttributes(QByteArrayView value);
 
 // The DOS attributes of the file at hostPath (links followed); nullopt when it has none.
 std::optional<quint32> ReadDosAttributes(const QString &hostPath);
+
+// The same for the file at hostPath itself: a link there is not followed.
+std::optional<quint32> ReadDosAttributesNoFollow(const QString &hostPath);

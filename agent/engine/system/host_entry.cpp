@@ -12,12 +12,41 @@ namespace {
 // What the file system says itself; the extended attribute never overrides these.
 constexpr quint32 kFileSystemAttributes = kFileAttributeDirectory | kFileAttributeReparsePoint;
 
-std::optional<struct statx> statxOf(const QByteArray &path, int flags)
+std::optional<struct statx> statxOf(int folderFd, const char *path, int flags)
 {
     struct statx info = {};
-    if (statx(AT_FDCWD, path.constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+    if (statx(folderFd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return std::nullopt;
     return info;
+}
+
+bool isPlainFileOrFolder(const struct statx &info)
+{
+    return S_ISREG(info.stx_mode) || S_ISDIR(info.stx_mode);
+}
+
+// The entry of what info describes; linked: the path it was reached by is a link.
+FolderEntry entryOf(const QString &hostPath, const struct statx &info, bool linked, std::optional<quint32> dos)
+{
+    FolderEntry entry;
+    entry.hostPath = hostPath;
+    const bool folder = S_ISDIR(info.stx_mode);
+    entry.attributes = dos ? *dos & ~kFileSystemAttributes : (folder ? 0 : kFileAttributeArchive);
+    if (folder)
+        entry.attributes |= kFileAttributeDirectory;
+    if (linked)
+        entry.attributes |= kFileAttributeReparsePoint;
+    if (!folder && !(info.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        entry.attributes |= kFileAttributeReadOnly;
+    const QString name = hostPath.section(QLatin1Char('/'), -1);
+    if (name.startsWith(QLatin1Char('.')))
+        entry.attributes |= kFileAttributeHidden;
+    entry.size = folder ? 0 : static_cast<qint64>(info.stx_size);
+    entry.lastAccessTime = static_cast<std::time_t>(info.stx_atime.tv_sec);
+    entry.lastWriteTime = static_cast<std::time_t>(info.stx_mtime.tv_sec);
+    if (info.stx_mask & STATX_BTIME)
+        entry.birthTime = static_cast<std::time_t>(info.stx_btime.tv_sec);
+    return entry;
 }
 
 } // namespace
@@ -25,29 +54,18 @@ std::optional<struct statx> statxOf(const QByteArray &path, int flags)
 std::optional<FolderEntry> ReadHostEntry(const QString &hostPath)
 {
     const QByteArray path = QFile::encodeName(hostPath);
-    const std::optional<struct statx> link = statxOf(path, AT_SYMLINK_NOFOLLOW);
-    const std::optional<struct statx> info = link && S_ISLNK(link->stx_mode) ? statxOf(path, 0) : link;
-    if (!info || !(S_ISREG(info->stx_mode) || S_ISDIR(info->stx_mode)))
+    const std::optional<struct statx> link = statxOf(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW);
+    const bool linked = link && S_ISLNK(link->stx_mode);
+    const std::optional<struct statx> info = linked ? statxOf(AT_FDCWD, path.constData(), 0) : link;
+    if (!info || !isPlainFileOrFolder(*info))
         return std::nullopt;
+    return entryOf(hostPath, *info, linked, ReadDosAttributes(hostPath));
+}
 
-    FolderEntry entry;
-    entry.hostPath = hostPath;
-    const bool folder = S_ISDIR(info->stx_mode);
-    const std::optional<quint32> dos = ReadDosAttributes(hostPath);
-    entry.attributes = dos ? *dos & ~kFileSystemAttributes : (folder ? 0 : kFileAttributeArchive);
-    if (folder)
-        entry.attributes |= kFileAttributeDirectory;
-    if (S_ISLNK(link->stx_mode))
-        entry.attributes |= kFileAttributeReparsePoint;
-    if (!folder && !(info->stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        entry.attributes |= kFileAttributeReadOnly;
-    const QString name = hostPath.section(QLatin1Char('/'), -1);
-    if (name.startsWith(QLatin1Char('.')))
-        entry.attributes |= kFileAttributeHidden;
-    entry.size = folder ? 0 : static_cast<qint64>(info->stx_size);
-    entry.lastAccessTime = static_cast<std::time_t>(info->stx_atime.tv_sec);
-    entry.lastWriteTime = static_cast<std::time_t>(info->stx_mtime.tv_sec);
-    if (info->stx_mask & STATX_BTIME)
-        entry.birthTime = static_cast<std::time_t>(info->stx_btime.tv_sec);
-    return entry;
+std::optional<FolderEntry> ReadHostEntryAt(int folderFd, const QByteArray &name, const QString &hostPath)
+{
+    const std::optional<struct statx> info = statxOf(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW);
+    if (!info || !isPlainFileOrFolder(*info))
+        return std::nullopt;
+    return entryOf(hostPath, *info, false, ReadDosAttributesNoFollow(hostPath));
 }

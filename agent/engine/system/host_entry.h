@@ -12,3 +12,8 @@
 // (statx; birth time where the file system keeps it). name and windowsPath are left to the caller.
 // nullopt when it cannot be read or is neither a plain file nor a folder (a device, a pipe).
 std::optional<FolderEntry> ReadHostEntry(const QString &hostPath);
+
+// The same for the entry name (as stored) of the open folder folderFd, hostPath being where it
+// lies: one lookup in the folder instead of several from the root. A link is not followed:
+// nullopt for a link as for a device.
+std::optional<FolderEntry> ReadHostEntryAt(int folderFd, const QByteArray &name, const QString &hostPath);

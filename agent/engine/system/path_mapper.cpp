@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,23 +116,55 @@ bool exists(const QString &path)
     return lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-// The names in a host folder that survive the way back to bytes (others cannot be opened by name).
+using FolderStream = std::unique_ptr<DIR, int (*)(DIR *)>;
+
+// The folder open as folderFd, which it then owns (closed also when it cannot be read).
+FolderStream streamOf(int folderFd)
+{
+    FolderStream stream(fdopendir(folderFd), closedir);
+    if (!stream)
+        close(folderFd);
+    return stream;
+}
+
+// The name of a folder's entry when it is neither "." nor ".." and survives the way back to
+// bytes (others cannot be opened by name).
+std::optional<QString> storedName(const QByteArray &raw)
+{
+    if (raw == "." || raw == "..")
+        return std::nullopt;
+    QString name = QFile::decodeName(raw);
+    if (QFile::encodeName(name) != raw)
+        return std::nullopt;
+    return name;
+}
+
 QStringList folderNames(const QString &folder)
 {
     QStringList names;
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    const FolderStream dir(opendir(QFile::encodeName(folder).constData()), closedir);
     if (!dir)
         return names;
-    while (const dirent *item = readdir(dir)) {
-        const QByteArray raw(item->d_name);
-        if (raw == "." || raw == "..")
-            continue;
-        const QString name = QFile::decodeName(raw);
-        if (QFile::encodeName(name) == raw)
-            names.append(name);
+    while (const dirent *item = readdir(dir.get())) {
+        if (std::optional<QString> name = storedName(QByteArray(item->d_name)))
+            names.append(std::move(*name));
     }
-    closedir(dir);
     return names;
+}
+
+// path opened with flags when none of its components is a link; -1 otherwise, and where the
+// kernel cannot tell (the caller then resolves component by component).
+int openWithoutLinks(const QString &path, int flags)
+{
+    open_how how = {};
+    how.flags = static_cast<quint64>(flags | O_CLOEXEC);
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return static_cast<int>(syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
+}
+
+bool isLinkEntry(const dirent &item, const QString &hostPath)
+{
+    return item.d_type == DT_LNK || (item.d_type == DT_UNKNOWN && isLink(hostPath));
 }
 
 // The entry of folder named name in any case: the exact name first, else the first match in
@@ -202,13 +239,36 @@ std::optional<QString> PathMapper::followLink(const QString &linkPath) const
     return target;
 }
 
-std::optional<PathMapper::Resolved> PathMapper::resolve(const QString &windowsPath) const
+std::optional<PathMapper::Located> PathMapper::locate(const QString &windowsPath) const
 {
-    const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
+    std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
     if (!parts || !drives_.contains(parts->drive))
         return std::nullopt;
-    Resolved resolved{drives_.value(parts->drive), QString()};
-    for (const QString &component : parts->components) {
+    Located located{drives_.value(parts->drive), std::move(parts->components), QString()};
+    located.exactPath = located.driveRoot;
+    for (const QString &component : located.components)
+        located.exactPath = joinHost(located.exactPath, component);
+    return located;
+}
+
+// What resolveEach finds when every component is there in the case given and none is a link,
+// at the cost of one call.
+std::optional<PathMapper::Resolved> PathMapper::resolve(const QString &windowsPath) const
+{
+    const std::optional<Located> located = locate(windowsPath);
+    if (!located)
+        return std::nullopt;
+    if (const int fd = openWithoutLinks(located->exactPath, O_PATH); fd >= 0) {
+        close(fd);
+        return Resolved{located->exactPath, QString()};
+    }
+    return resolveEach(*located);
+}
+
+std::optional<PathMapper::Resolved> PathMapper::resolveEach(const Located &located) const
+{
+    Resolved resolved{located.driveRoot, QString()};
+    for (const QString &component : located.components) {
         const std::optional<QString> next = findChild(resolved.hostPath, component);
         if (!next)
             return std::nullopt;
@@ -271,30 +331,58 @@ std::optional<FolderEntry> PathMapper::FindEntry(const QString &windowsPath) con
     return entry;
 }
 
+// As resolve, with the folder opened in the same call where it can be.
+std::optional<std::pair<int, QString>> PathMapper::openFolder(const QString &windowsFolder) const
+{
+    const std::optional<Located> located = locate(windowsFolder);
+    if (!located)
+        return std::nullopt;
+    if (const int fd = openWithoutLinks(located->exactPath, O_RDONLY | O_DIRECTORY); fd >= 0)
+        return std::pair(fd, located->exactPath);
+    const std::optional<Resolved> folder = resolveEach(*located);
+    if (!folder)
+        return std::nullopt;
+    const int fd = open(QFile::encodeName(folder->hostPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    return std::pair(fd, folder->hostPath);
+}
+
+std::optional<FolderEntry> PathMapper::readLinkEntry(const QString &linkPath, const QString &folder) const
+{
+    const std::optional<QString> target = followLink(linkPath);
+    if (!target || isSelfOrAbove(*target, folder))
+        return std::nullopt;
+    std::optional<FolderEntry> entry = ReadHostEntry(linkPath);
+    if (entry)
+        entry->hostPath = *target;
+    return entry;
+}
+
 std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsFolder) const
 {
-    const std::optional<Resolved> folder = resolve(windowsFolder);
-    if (!folder || !isFolder(folder->hostPath))
+    const std::optional<std::pair<int, QString>> folder = openFolder(windowsFolder);
+    if (!folder)
         return std::nullopt;
+    const FolderStream dir = streamOf(folder->first);
+    if (!dir)
+        return std::nullopt;
+    const QString &folderPath = folder->second;
+    const QString windowsBase = windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder;
     QList<FolderEntry> entries;
-    for (const QString &name : folderNames(folder->hostPath)) {
-        if (!isWindowsName(name))
+    while (const dirent *item = readdir(dir.get())) {
+        const QByteArray raw(item->d_name);
+        const std::optional<QString> name = storedName(raw);
+        if (!name || !isWindowsName(*name))
             continue;
-        const QString hostPath = joinHost(folder->hostPath, name);
-        std::optional<QString> target;
-        if (isLink(hostPath)) {
-            target = followLink(hostPath);
-            if (!target || isSelfOrAbove(*target, folder->hostPath))
-                continue;
-        }
-        std::optional<FolderEntry> entry = ReadHostEntry(hostPath);
+        const QString hostPath = joinHost(folderPath, *name);
+        std::optional<FolderEntry> entry = isLinkEntry(*item, hostPath) ? readLinkEntry(hostPath, folderPath)
+                                                                         : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
         if (!entry)
             continue;
-        if (target)
-            entry->hostPath = *target;
-        entry->name = name;
-        entry->windowsPath = joinWindows(windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder, name);
-        entries.append(*entry);
+        entry->name = *name;
+        entry->windowsPath = joinWindows(windowsBase, *name);
+        entries.append(std::move(*entry));
     }
     std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
         const int order = a.name.compare(b.name, Qt::CaseInsensitive);

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // Maps the Windows paths of a Wine-style prefix to host paths and back. Drives are the links
 // dosdevices/<letter>: of the prefix (a prefix without dosdevices/ but with drive_c/ has C:).
@@ -48,8 +50,23 @@ private:
         QString linkPath; // the link that led to hostPath, when the last component was one
     };
 
+    // A path below a drive: its root, its components and the host path that matches them exactly.
+    struct Located {
+        QString driveRoot;
+        QStringList components;
+        QString exactPath;
+    };
+
+    std::optional<Located> locate(const QString &windowsPath) const;
     std::optional<Resolved> resolve(const QString &windowsPath) const;
+    // Component by component, each in any case, following the links that stay in the prefix.
+    std::optional<Resolved> resolveEach(const Located &located) const;
+    // The open folder at windowsFolder (a descriptor) and its host path.
+    std::optional<std::pair<int, QString>> openFolder(const QString &windowsFolder) const;
     std::optional<QString> followLink(const QString &linkPath) const;
+    // The entry of the link at linkPath in folder, its hostPath the link's target; nullopt when
+    // the link leads out of the prefix, to folder or above it.
+    std::optional<FolderEntry> readLinkEntry(const QString &linkPath, const QString &folder) const;
     bool isInsidePrefix(const QString &canonicalPath) const;
 
     QString prefix_;

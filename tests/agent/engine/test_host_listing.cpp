@@ -1,0 +1,167 @@
+#include "agent/engine/system/host_entry.h"
+#include "agent/engine/system/path_mapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void makeFile(const QString &path)
+{
+    QVERIFY(QDir().mkpath(path.section(u'/', 0, -2)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+}
+
+void makeLink(const QString &target, const QString &link)
+{
+    QVERIFY(QDir().mkpath(link.section(u'/', 0, -2)));
+    QVERIFY2(QFile::link(target, link), qPrintable(link));
+}
+
+QStringList namesOf(const std::optional<QList<FolderEntry>> &entries)
+{
+    QStringList names;
+    for (const FolderEntry &entry : entries.value_or(QList<FolderEntry>()))
+        names.append(entry.name);
+    return names;
+}
+
+} // namespace
+
+// Listings read each entry relative to the open folder and open a folder whose Windows path
+// matches the host's exactly in one call; both must give what the path-by-path reads give.
+class TestHostListing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void entryInFolderMatchesEntryByPath_data();
+    void entryInFolderMatchesEntryByPath();
+    void entryInFolderIsNeverALinkNorADevice();
+    void listingsThroughLinks_data();
+    void listingsThroughLinks();
+    void unreadableFolderIsNotListed();
+
+private:
+    QString host(const QString &relative) const { return root_.filePath(u"prefix/"_s + relative); }
+
+    QTemporaryDir root_;
+    std::optional<PathMapper> mapper_;
+};
+
+void TestHostListing::initTestCase()
+{
+    QVERIFY(root_.isValid());
+    makeFile(host(u"drive_c/real/file.txt"_s));
+    makeFile(host(u"drive_c/real/sub/deep.txt"_s));
+    makeFile(host(u"drive_c/real/.hidden"_s));
+    makeFile(root_.filePath(u"outside/inner/secret.txt"_s));
+    makeLink(u"real"_s, host(u"drive_c/Data"_s));
+    makeLink(u"../../outside"_s, host(u"drive_c/out"_s));
+    makeLink(u"file.txt"_s, host(u"drive_c/real/file link"_s));
+    QVERIFY(QFile::setPermissions(host(u"drive_c/real/file.txt"_s), QFile::ReadOwner));
+    mapper_.emplace(root_.filePath(u"prefix"_s));
+}
+
+void TestHostListing::entryInFolderMatchesEntryByPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("dosAttributes"); // empty: none set
+
+    QTest::newRow("read-only file") << u"file.txt"_s << QByteArray();
+    QTest::newRow("hidden by its name") << u".hidden"_s << QByteArray();
+    QTest::newRow("folder") << u"sub"_s << QByteArray();
+    QTest::newRow("folder with DOS attributes") << u"sub"_s << QByteArray("0x16");
+}
+
+void TestHostListing::entryInFolderMatchesEntryByPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, dosAttributes);
+    const QString path = host(u"drive_c/real/"_s + name);
+    if (!dosAttributes.isEmpty()
+        && setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", dosAttributes.constData(),
+                    static_cast<size_t>(dosAttributes.size()), 0) != 0)
+        QSKIP("this file system keeps no user extended attributes");
+
+    const int folderFd = open(QFile::encodeName(host(u"drive_c/real"_s)).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    const std::optional<FolderEntry> inFolder = ReadHostEntryAt(folderFd, QFile::encodeName(name), path);
+    close(folderFd);
+    const std::optional<FolderEntry> byPath = ReadHostEntry(path);
+    QVERIFY(inFolder && byPath);
+    QCOMPARE(inFolder->hostPath, byPath->hostPath);
+    QCOMPARE(inFolder->attributes, byPath->attributes);
+    QCOMPARE(inFolder->size, byPath->size);
+    QCOMPARE(inFolder->lastWriteTime, byPath->lastWriteTime);
+    QCOMPARE(inFolder->birthTime, byPath->birthTime);
+}
+
+void TestHostListing::entryInFolderIsNeverALinkNorADevice()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::link(u"missing"_s, dir.filePath(u"dangling"_s)));
+    QVERIFY(QFile::link(u"/dev/null"_s, dir.filePath(u"null link"_s)));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_s)).constData(), 0600), 0);
+    makeLink(host(u"drive_c/real/file.txt"_s), dir.filePath(u"file link"_s));
+
+    const int folderFd = open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    for (const QString &name : {u"dangling"_s, u"null link"_s, u"pipe"_s, u"file link"_s, u"missing"_s})
+        QVERIFY2(!ReadHostEntryAt(folderFd, QFile::encodeName(name), dir.filePath(name)), qPrintable(name));
+    close(folderFd);
+}
+
+void TestHostListing::listingsThroughLinks_data()
+{
+    QTest::addColumn<QString>("windowsFolder");
+    QTest::addColumn<QStringList>("names"); // empty: no listing
+
+    QTest::newRow("link inside, as stored") << u"C:\\Data"_s << QStringList{u".hidden"_s, u"file link"_s, u"file.txt"_s, u"sub"_s};
+    QTest::newRow("below a link inside, as stored") << u"C:\\Data\\sub"_s << QStringList{u"deep.txt"_s};
+    QTest::newRow("another case") << u"C:\\REAL\\Sub"_s << QStringList{u"deep.txt"_s};
+    QTest::newRow("link out, as stored") << u"C:\\out"_s << QStringList();
+    QTest::newRow("below a link out, as stored") << u"C:\\out\\inner"_s << QStringList();
+    QTest::newRow("a linked file") << u"C:\\real\\file link"_s << QStringList();
+}
+
+void TestHostListing::listingsThroughLinks()
+{
+    QFETCH(QString, windowsFolder);
+    QFETCH(QStringList, names);
+    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(windowsFolder);
+    QCOMPARE(entries.has_value(), !names.isEmpty());
+    QCOMPARE(namesOf(entries), names);
+    const QString realFolder = QDir(host(u"drive_c/real"_s)).canonicalPath();
+    for (const FolderEntry &entry : entries.value_or(QList<FolderEntry>())) {
+        QCOMPARE(entry.windowsPath, windowsFolder + u'\\' + entry.name);
+        QVERIFY2(entry.hostPath.startsWith(realFolder + u'/'), qPrintable(entry.hostPath));
+    }
+}
+
+void TestHostListing::unreadableFolderIsNotListed()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads every folder");
+    makeFile(host(u"drive_c/locked/file.txt"_s));
+    QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ExeOwner));
+    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\locked"_s);
+    QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(entries, std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestHostListing)
+#include "test_host_listing.moc"
