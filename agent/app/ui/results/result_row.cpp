@@ -1,0 +1,94 @@
+#include "agent/app/ui/results/result_row.h"
+
+#include "common/table/table.h"
+#include "common/text/number_text.h"
+#include "common/text/split_string.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinimumFieldCount = 19;
+constexpr int kFullFieldCount = 22;
+constexpr int kNumberDigits = 3;
+
+// Field positions in a #SWLIST row.
+enum SwListField {
+    kFieldGubun = 0,
+    kFieldExeFile = 6,
+    kFieldDispCompany = 7,
+    kFieldDispProduct = 8,
+    kFieldPath = 10,
+    kFieldCreateDate = 11,
+    kFieldSerialNo = 12,
+    kFieldSwType = 13,
+    kFieldEtc = 17,
+    kFieldInstallDate = 18,
+    kFieldReg = 19,
+    kFieldLic = 21,
+};
+
+const QString kSeparatorMark = QStringLiteral("#SEP#");
+const QString kNoValue = QStringLiteral("-");
+
+QString etcText(const QString &etc)
+{
+    return etc == kNoValue ? QString() : etc;
+}
+
+struct FindingCells
+{
+    QString gubun, swType, company, product, serial, installDate, createDate, exeFile, path, etc, lic, reg;
+};
+
+QStringList listCells(const QString &number, const FindingCells &cells, ResultRowSource source)
+{
+    return {number,          cells.gubun,      SwTypeText(cells.swType, source), cells.company, cells.product,
+            cells.serial,    cells.installDate, cells.createDate, cells.exeFile, cells.path,
+            etcText(cells.etc), cells.lic,      cells.reg};
+}
+
+} // namespace
+
+QString ResultRowNumber(int number, int rowCount)
+{
+    const int digits = static_cast<int>(QString::number(rowCount).size());
+    return IntToPaddedString(number, std::max(kNumberDigits, digits));
+}
+
+QString SwTypeText(const QString &swType, ResultRowSource source)
+{
+    static const QString kTexts[] = {QStringLiteral("상용"), QStringLiteral("쉐어"), QStringLiteral("프리"),
+                                     QStringLiteral("폰트"), QStringLiteral("Conditional")};
+    if (swType.size() == 1 && swType[0] >= u'0' && swType[0] <= u'4')
+        return kTexts[swType[0].unicode() - u'0'];
+    if (source == ResultRowSource::Live && swType == u"8")
+        return kTexts[3];
+    return swType;
+}
+
+std::optional<ResultRow> BuildLiveResultRow(const QString &findingText, int rowIndex)
+{
+    const qsizetype mark = findingText.indexOf(kSeparatorMark);
+    const QString row = mark < 0 ? findingText : findingText.mid(mark + kSeparatorMark.size());
+    const QStringList fields = SplitString(row, QStringLiteral("\t"));
+    if (fields.size() < kMinimumFieldCount)
+        return std::nullopt;
+    const bool full = fields.size() >= kFullFieldCount;
+    const FindingCells cells{fields[kFieldGubun],      fields[kFieldSwType],     fields[kFieldDispCompany],
+                             fields[kFieldDispProduct], fields[kFieldSerialNo],   fields[kFieldInstallDate],
+                             fields[kFieldCreateDate], fields[kFieldExeFile],    fields[kFieldPath],
+                             fields[kFieldEtc],        full ? fields[kFieldLic] : kNoValue,
+                             full ? fields[kFieldReg] : kNoValue};
+    return ResultRow{listCells(ResultRowNumber(rowIndex + 1, rowIndex + 1), cells, ResultRowSource::Live), QString()};
+}
+
+ResultRow BuildStoredResultRow(const CTableMulti &swList, int row)
+{
+    const auto cell = [&](const char16_t *column) { return swList.GetValue(row, QString::fromUtf16(column)); };
+    const FindingCells cells{cell(u"GUBUN"),        cell(u"SW_TYPE"),     cell(u"DISP_COMPANY"), cell(u"DISP_PRODUCT"),
+                             cell(u"SERIAL_NO"),    cell(u"INSTALL_DATE"), cell(u"CREATE_DATE"), cell(u"EXE_FILE"),
+                             cell(u"PATH"),         cell(u"ETC"),          cell(u"LIC"),         cell(u"REG")};
+    const QString number = ResultRowNumber(row + 1, swList.GetRowCount());
+    return ResultRow{listCells(number, cells, ResultRowSource::Stored), cell(u"WEB")};
+}
