@@ -12,17 +12,6 @@
 
 namespace {
 
-// The port text as a number from 1 to 65535; nullopt for anything else.
-std::optional<quint16> parsePort(const QString &text)
-{
-    bool isNumber = false;
-    const uint port = text.toUInt(&isNumber, 10);
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!isNumber || !digitsOnly || port < 1 || port > 65535)
-        return std::nullopt;
-    return static_cast<quint16>(port);
-}
-
 // Sends exactly size bytes of file behind the header, in chunks of kTransferChunkBytes.
 bool sendBody(QFile &file, qint64 size, CChildSock &socket)
 {
@@ -42,11 +31,21 @@ bool sendBody(QFile &file, qint64 size, CChildSock &socket)
 
 } // namespace
 
+std::optional<quint16> ParseTransferPort(const QString &text)
+{
+    bool isNumber = false;
+    const uint port = text.toUInt(&isNumber, 10);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!isNumber || !digitsOnly || port < 1 || port > 65535)
+        return std::nullopt;
+    return static_cast<quint16>(port);
+}
+
 bool SendIptToConsole(const QString &path, const TransferTarget &target)
 {
     if (target.address.isEmpty() || target.port.isEmpty())
         return false;
-    const std::optional<quint16> port = parsePort(target.port);
+    const std::optional<quint16> port = ParseTransferPort(target.port);
     if (!port) {
         DebugLog(QStringLiteral("SendIptToConsole: the port is not 1 to 65535: ") + target.port);
         return false;

@@ -1,0 +1,8 @@
+#pragma once
+
+// Numbers of the transfer settings dialog; each control carries its number as objectName.
+inline constexpr int kIddFileTransferSetting = 213;
+inline constexpr int kIdcServerAddress = 1068;
+inline constexpr int kIdcServerPort = 1069;
+inline constexpr int kIdcSendSelectedFile = 1070;
+inline constexpr int kIdOk = 1;

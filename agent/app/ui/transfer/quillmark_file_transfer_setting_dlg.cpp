@@ -1,0 +1,112 @@
+#include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
+
+#include "agent/app/ui/dialog/agent_settings.h"
+#include "agent/app/ui/transfer/file_transfer_ids.h"
+#include "agent/app/ui/transfer/file_transfer_texts.h"
+#include "agent/app/ui/transfer/send_ipt_to_console.h"
+#include "agent/app/ui/transfer/transfer_setting_prompt.h"
+#include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
+
+QLineEdit *numberedEdit(int id, const QString &value, QWidget *parent)
+{
+    auto *edit = new QLineEdit(value, parent);
+    edit->setObjectName(QString::number(id));
+    return edit;
+}
+
+QPushButton *numberedButton(int id, const QString &label, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CQuillmarkFileTransferSettingDlg::CQuillmarkFileTransferSettingDlg(SendFile sendFile, TransferSettingPrompt &prompt,
+                                                                   QWidget *parent)
+    : QDialog(parent), m_sendFile(std::move(sendFile)), m_prompt(prompt)
+{
+    setObjectName(QString::number(kIddFileTransferSetting));
+    setWindowTitle(text(kTransferSettingTitle));
+
+    const TransferSettings settings = ReadTransferSettings(QmkSettingFile());
+    m_address = numberedEdit(kIdcServerAddress, settings.ip, this);
+    m_address->setPlaceholderText(text(kServerAddressHint));
+    m_port = numberedEdit(kIdcServerPort, settings.port, this);
+    m_port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_port));
+
+    auto *group = new QGroupBox(text(kServerInfoGroup), this);
+    auto *fields = new QFormLayout(group);
+    fields->addRow(text(kServerAddressLabel), m_address);
+    fields->addRow(text(kServerPortLabel), m_port);
+
+    QPushButton *save = numberedButton(kIdOk, text(kSaveButton), this);
+    save->setDefault(true);
+    QPushButton *sendSelected = numberedButton(kIdcSendSelectedFile, text(kSendSelectedFileButton), this);
+    connect(save, &QPushButton::clicked, this, &CQuillmarkFileTransferSettingDlg::OnOK);
+    connect(sendSelected, &QPushButton::clicked, this, &CQuillmarkFileTransferSettingDlg::OnSendSelectedFile);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(sendSelected);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString CQuillmarkFileTransferSettingDlg::Address() const
+{
+    return m_address->text().trimmed();
+}
+
+QString CQuillmarkFileTransferSettingDlg::Port() const
+{
+    return m_port->text();
+}
+
+void CQuillmarkFileTransferSettingDlg::OnOK()
+{
+    if (Address().isEmpty()) {
+        m_prompt.ShowWarning(text(kMissingAddressWarning));
+        return;
+    }
+    if (!Port().isEmpty() && !ParseTransferPort(Port())) {
+        m_prompt.ShowWarning(text(kInvalidPortWarning));
+        return;
+    }
+    ProfileFile settings = QmkSettingFile();
+    if (!settings.Write(kFileTransferSection, kTransferIpKey, Address())
+        || !settings.Write(kFileTransferSection, kTransferPortKey, Port())) {
+        m_prompt.ShowWarning(text(kSaveFailedWarning));
+        return;
+    }
+    accept();
+}
+
+void CQuillmarkFileTransferSettingDlg::OnSendSelectedFile()
+{
+    const QString path = m_prompt.ChooseIptFile(CheckOutSubfolder(text(kIptFolder)));
+    if (!path.isEmpty())
+        m_sendFile(path);
+}
