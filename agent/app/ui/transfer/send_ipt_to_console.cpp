@@ -56,7 +56,7 @@ bool SendIptToConsole(const QString &path, const TransferTarget &target)
     }
     RegularFile regular(path);
     QFile file;
-    if (!regular.IsOpen() || !file.open(regular.Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly)) {
         DebugLog(QStringLiteral("SendIptToConsole: cannot read ") + path);
         return false;
     }
@@ -64,7 +64,7 @@ bool SendIptToConsole(const QString &path, const TransferTarget &target)
     const std::optional<QByteArray> header =
         EncodeFileTransferHeader({*target.token, size, ShortenTransferName(QFileInfo(path).fileName())});
     if (!header) {
-        DebugLog(QStringLiteral("SendIptToConsole: no header for the size or name of ") + path);
+        DebugLog(QStringLiteral("SendIptToConsole: no header for the token, size or name of ") + path);
         return false;
     }
     CChildSock socket;
