@@ -1,0 +1,80 @@
+#include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
+
+#include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "agent/app/ui/dialogs/small_dialog_ids.h"
+#include "agent/app/ui/dialogs/user_data_form.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxPathLength = 260;
+
+} // namespace
+
+CHwpPdfDlg::CHwpPdfDlg(const UserData &suggested, AgentPrompt &prompt, QWidget *parent)
+    : QDialog(parent),
+      m_prompt(prompt),
+      m_form(new UserDataForm(suggested, this)),
+      m_documentChoice(new QRadioButton(QStringLiteral("문서 한 개"), this)),
+      m_folderChoice(new QRadioButton(QStringLiteral("폴더"), this)),
+      m_document(addPath(kIdcFontSearchDocument)),
+      m_folder(addPath(kIdcFontSearchFolder))
+{
+    setObjectName(QString::number(kIddHwpPdfDlg));
+    setWindowTitle(QStringLiteral("문서 폰트 점검"));
+    m_documentChoice->setObjectName(QString::number(kIdcFontSearchDocumentChoice));
+    m_folderChoice->setObjectName(QString::number(kIdcFontSearchFolderChoice));
+    m_document->setPlaceholderText(QStringLiteral("C:\\문서\\보고서.hwp"));
+    m_folder->setPlaceholderText(QStringLiteral("C:\\문서"));
+    m_documentChoice->setChecked(true);
+    connect(m_documentChoice, &QRadioButton::toggled, this, &CHwpPdfDlg::showChoice);
+    showChoice();
+
+    m_form->Layout()->addRow(m_documentChoice, m_document);
+    m_form->Layout()->addRow(m_folderChoice, m_folder);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_form);
+    layout->addWidget(AddOkCancelButtons(*this));
+}
+
+QLineEdit *CHwpPdfDlg::addPath(int controlId)
+{
+    auto *line = new QLineEdit(this);
+    line->setObjectName(QString::number(controlId));
+    line->setMaxLength(kMaxPathLength);
+    return line;
+}
+
+void CHwpPdfDlg::showChoice()
+{
+    m_document->setEnabled(m_documentChoice->isChecked());
+    m_folder->setEnabled(m_folderChoice->isChecked());
+}
+
+UserData CHwpPdfDlg::Result() const
+{
+    return FlattenedForCells(m_form->Data());
+}
+
+FontScanRequest CHwpPdfDlg::Request() const
+{
+    if (m_documentChoice->isChecked())
+        return BuildFontScanRequest(FontSearchTarget::Document, m_document->text());
+    return BuildFontScanRequest(FontSearchTarget::Folder, m_folder->text());
+}
+
+void CHwpPdfDlg::accept()
+{
+    const QString problem = CheckFontSearchInput(m_form->Data(), Request());
+    if (!problem.isEmpty()) {
+        m_prompt.ShowMessage(problem);
+        return;
+    }
+    QDialog::accept();
+}

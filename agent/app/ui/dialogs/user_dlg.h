@@ -1,0 +1,34 @@
+#pragma once
+
+#include "agent/app/ui/dialogs/user_data.h"
+
+#include <QDialog>
+
+class AgentPrompt;
+class QListWidget;
+class UserDataForm;
+
+// The user data of a software inspection (dialog 131): the fields of UserDataForm and the drives
+// of the inspected system to walk, all checked at first. OK is refused, with the reason told
+// through the prompt, until CheckUserDrives accepts the input. GUI thread only.
+class CUserDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // suggested fills the fields; drives are the texts of the inspected system's drives. prompt
+    // must outlive the dialog.
+    CUserDlg(const UserData &suggested, const QStringList &drives, AgentPrompt &prompt, QWidget *parent = nullptr);
+
+    // The input with the checked drives, flattened for the cells of the inspection file.
+    UserData Result() const;
+
+    void accept() override;
+
+private:
+    UserData input() const;
+
+    AgentPrompt &m_prompt;
+    UserDataForm *m_form;
+    QListWidget *m_drives;
+};
