@@ -3,7 +3,9 @@
 #include "agent/app/ui/results/result_row.h"
 
 #include "common/text/code_page.h"
+#include "tests/support/scan_fixture.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ResultLinkAction::Kind)
@@ -32,6 +34,7 @@ class TestResultsLinks : public QObject
 private Q_SLOTS:
     void linkRule_data();
     void linkRule();
+    void foldersOfTheInspectedSystem();
     void fontCheckerRow();
     void fontCheckerFieldCount_data();
     void fontCheckerFieldCount();
@@ -96,6 +99,24 @@ void TestResultsLinks::linkRule()
         QCOMPARE(action.folder, opened);
     if (kind == ResultLinkAction::ShowMessage)
         QCOMPARE(action.message, opened);
+}
+
+void TestResultsLinks::foldersOfTheInspectedSystem()
+{
+    ScanTestSystem fixture;
+    QVERIFY(fixture.WriteFile(u"C:\\Program Files\\Ga\\a.exe"_qs, "x"));
+    const TargetSystem *system = fixture.Open();
+    QVERIFY(system);
+    const ExistingFolderLookup lookup = ExistingFolderOn(*system);
+
+    const ResultLinkAction open = DecideResultLink(kResultPath, QString(), u"c:\\program files\\GA"_qs, u"a.exe"_qs, lookup);
+    QCOMPARE(open.kind, ResultLinkAction::OpenFolder);
+    QCOMPARE(QFileInfo(open.folder).canonicalFilePath(),
+             QFileInfo(fixture.HostPathOf(u"C:\\Program Files\\Ga"_qs)).canonicalFilePath());
+    QCOMPARE(DecideResultLink(kResultPath, QString(), u"C:\\Program Files\\Ga\\a.exe"_qs, QString(), lookup).kind,
+             ResultLinkAction::ShowMessage);
+    QCOMPARE(DecideResultLink(kResultPath, QString(), u"C:\\..\\..\\etc"_qs, QString(), lookup).kind,
+             ResultLinkAction::ShowMessage);
 }
 
 void TestResultsLinks::fontCheckerRow()
