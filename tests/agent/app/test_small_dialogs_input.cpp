@@ -112,7 +112,7 @@ void TestSmallDialogsInput::fileNamePart()
     const QString name = IptFileName(data);
     QCOMPARE(name, u"%1_%1_%1.ipt"_qs.arg(part));
     QVERIFY(IsPlainFileName(name));
-    QVERIFY(IsInsideFolder(u"/p/CheckOut/IPT"_qs, u"/p/CheckOut/IPT/"_qs + name));
+    QCOMPARE(IptPathIn(u"/p/CheckOut/IPT/"_qs, data), u"/p/CheckOut/IPT/"_qs + name);
 }
 
 void TestSmallDialogsInput::cellsFlattened()

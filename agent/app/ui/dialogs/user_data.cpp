@@ -1,6 +1,9 @@
 #include "agent/app/ui/dialogs/user_data.h"
 
+#include "common/platform/file_system.h"
 #include "common/text/cell_text.h"
+
+#include <QDir>
 
 namespace {
 
@@ -90,4 +93,11 @@ QString IptFileName(const UserData &data)
     return QStringLiteral("%1_%2_%3.ipt")
         .arg(SanitiseFileNamePart(data.groupName), SanitiseFileNamePart(data.userName),
              SanitiseFileNamePart(data.fileNamePart));
+}
+
+QString IptPathIn(const QString &iptFolder, const UserData &data)
+{
+    const QString name = IptFileName(data);
+    const QString path = QDir(iptFolder).filePath(name);
+    return IsPlainFileName(name) && IsInsideFolder(iptFolder, path) ? path : QString();
 }

@@ -42,3 +42,7 @@ QString SanitiseFileNamePart(const QString &text);
 
 // The inspection file's plain name "<group>_<user>_<file-name part>.ipt", each part sanitised.
 QString IptFileName(const UserData &data);
+
+// The inspection file's path in iptFolder (a host folder, CheckOut/IPT): IptFileName there; "" when
+// that path would not lie inside the folder.
+QString IptPathIn(const QString &iptFolder, const UserData &data);
