@@ -243,6 +243,8 @@ bool CQuillmarkAgentDlg::event(QEvent *event)
         OnChecklistVersion(version->Version(), version->Date());
         return true;
     }
+    if (const auto *message = dynamic_cast<const InspectEvent *>(event); message && handleRunMessage(*message))
+        return true;
     return QDialog::event(event);
 }
 

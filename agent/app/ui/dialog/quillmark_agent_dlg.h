@@ -10,6 +10,7 @@
 #include <memory>
 
 class CQmkListCtrl;
+class InspectEvent;
 class InspectEventVersion;
 class QAbstractButton;
 class QLabel;
@@ -48,6 +49,28 @@ public:
     // Command 16: the about dialog with the checklist version in use.
     void OnAbout();
 
+    // The messages of an inspection run (posted by the worker, handled on the GUI thread).
+    // 1124: a run has begun; iptPath is where its inspection file is saved.
+    void OnScanStarted(const QString &iptPath);
+    // 1125: the walks are over; the buttons work again.
+    void OnScanButtonsReset();
+    // 1126: the run ends for want of a checklist; text is shown when code is kChecklistErrorShown.
+    void OnScanNotice(qint64 code, const QString &text);
+    // 1127: one status line.
+    void OnScanStatus(const QString &text);
+    // 1326: the bar advances by step; a non-empty text becomes the status.
+    void OnScanProgressStep(qint64 step, const QString &text);
+    // 1328: the bar's range becomes 0 .. upper (kept whole up to the largest int).
+    void OnScanProgressRange(qint64 upper);
+    // 1329: the run was stopped or had nothing to do.
+    void OnScanCancelled();
+    // 1330: one finding row appended to the result list; a malformed row is logged and skipped.
+    void OnScanResultRow(const QString &findingText);
+    // Stops the run in progress at its next file or entry; nothing when idle.
+    void CancelScan();
+    bool IsRunning() const { return m_running; }
+    const QString &IptPath() const { return m_iptPath; }
+
     void ShowTrayBalloon(const QString &text) override;
     void RemoveTrayIcon() override;
     bool IsTrayIconShown() const { return m_trayIconShown; }
@@ -80,12 +103,16 @@ private:
     void createResultColumns();
     void createActions();
     void readUpdateFlag();
+    bool handleRunMessage(const InspectEvent &message);
+    void setRunButtonsDisabled(bool runStarts);
 
     AgentOptions m_options;
     TransferSettings m_transfer;
     bool m_web = false;
     bool m_initialised = false;
     bool m_trayIconShown = false;
+    bool m_running = false;
+    QString m_iptPath;
 
     std::unique_ptr<AgentPrompt> m_ownPrompt;
     AgentPrompt *m_prompt;

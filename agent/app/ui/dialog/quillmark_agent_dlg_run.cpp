@@ -1,0 +1,137 @@
+#include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/results/result_row.h"
+#include "agent/app/ui/widgets/agent_buttons.h"
+#include "agent/app/ui/widgets/gdip_button.h"
+#include "agent/app/ui/widgets/progress_ctrl_with_text.h"
+#include "agent/engine/scan/scan_messages.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "common/datafile/data_files.h"
+#include "common/event/inspect_event.h"
+#include "common/platform/debug_log.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using namespace AgentButtonId;
+
+// Buttons that follow the run, and the option buttons that stay off in the fonts-only mode.
+constexpr int kRunButtons[] = {kFontOnly, kDocumentFont, kStart, kMenu, kNoCommand, kHidden, kQuit, kExportCsv};
+constexpr int kFontOnlyOffButtons[] = {kDetail, kFont, kSelectCompany};
+
+constexpr int kProgressPercent = 100;
+
+int clampedToInt(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
+{
+    switch (message.Message()) {
+    case kMsgScanStarted: OnScanStarted(message.Text()); return true;
+    case kMsgWalkEnded: OnScanButtonsReset(); return true;
+    case kMsgChecklistError: OnScanNotice(message.Param(), message.Text()); return true;
+    case kMsgStatus: OnScanStatus(message.Text()); return true;
+    case kMsgProgress: OnScanProgressStep(message.Param(), message.Text()); return true;
+    case kMsgProgressRange: OnScanProgressRange(message.Param()); return true;
+    case kMsgEndedWithoutResult: OnScanCancelled(); return true;
+    case kMsgFinding: OnScanResultRow(message.Text()); return true;
+    default: return false;
+    }
+}
+
+void CQuillmarkAgentDlg::setRunButtonsDisabled(bool runStarts)
+{
+    const auto apply = [this](int id, bool disabled) {
+        if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
+            button->SetDisabledLook(disabled);
+            button->setEnabled(!disabled);
+        }
+    };
+    for (const int id : kRunButtons)
+        apply(id, runStarts);
+    for (const int id : kFontOnlyOffButtons)
+        apply(id, runStarts || m_options.isFontOnly != 0);
+    update();
+}
+
+void CQuillmarkAgentDlg::OnScanStarted(const QString &iptPath)
+{
+    if (IsTrayIconShown()) {
+        RemoveTrayIcon();
+        ShowTrayBalloon(kNoQuitDuringRunBalloon);
+    }
+    m_running = true;
+    m_progress->SetRange(0, kProgressPercent);
+    m_progress->SetPos(0);
+    m_resultList->DeleteAllItems();
+    setRunButtonsDisabled(true);
+    SetStatusText(kRunPreparingStatus);
+    m_iptPath = iptPath;
+}
+
+void CQuillmarkAgentDlg::OnScanButtonsReset()
+{
+    m_running = false;
+    setRunButtonsDisabled(false);
+}
+
+void CQuillmarkAgentDlg::OnScanNotice(qint64 code, const QString &text)
+{
+    if (code == kChecklistErrorShown)
+        SetStatusText(text);
+    OnScanButtonsReset();
+}
+
+void CQuillmarkAgentDlg::OnScanStatus(const QString &text)
+{
+    SetStatusText(text);
+}
+
+void CQuillmarkAgentDlg::OnScanProgressStep(qint64 step, const QString &text)
+{
+    m_progress->DeltaPos(clampedToInt(step));
+    if (!text.isEmpty())
+        SetStatusText(text);
+}
+
+void CQuillmarkAgentDlg::OnScanProgressRange(qint64 upper)
+{
+    m_progress->SetRange(0, clampedToInt(upper));
+    SetStatusText(kRunInProgressStatus);
+}
+
+void CQuillmarkAgentDlg::OnScanCancelled()
+{
+    SetStatusText(kRunCancelledStatus);
+    setRunButtonsDisabled(false);
+    m_iptPath.clear();
+    ReleaseUserCheckListFile();
+}
+
+void CQuillmarkAgentDlg::OnScanResultRow(const QString &findingText)
+{
+    const std::optional<ResultRow> row = BuildLiveResultRow(findingText, m_resultList->RowCount());
+    if (!row) {
+        DebugLog(QStringLiteral("result row skipped: %1").arg(findingText.left(200)));
+        return;
+    }
+    const int index = m_resultList->AddItem(row->cells.first());
+    for (int column = 1; column < row->cells.size(); ++column)
+        m_resultList->SetItemText(index, column, row->cells.at(column));
+    m_resultList->EndUpdate();
+}
+
+void CQuillmarkAgentDlg::CancelScan()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    GetScanRunState().StopRun();
+}

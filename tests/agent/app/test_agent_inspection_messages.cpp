@@ -1,0 +1,223 @@
+#include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/widgets/gdip_button.h"
+#include "agent/app/ui/widgets/progress_ctrl_with_text.h"
+#include "agent/engine/scan/inspect_event_status.h"
+#include "agent/engine/scan/scan_messages.h"
+#include "common/event/inspect_event.h"
+#include "common/platform/module_folder.h"
+#include "tests/agent/app/agent_test_prompt.h"
+#include "tests/support/data_file_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<int> kOptionButtons = {1005, 1007, 1009};
+const QList<int> kRunButtons = {1008, 1069, 1013, 1026, 1004, 1003, 1002, 1043};
+const QList<int> kTitleButtons = {1024, 1025};
+
+void writeSettings(const QString &text)
+{
+    QFile file(GetModuleFolder() + u"QmkSetting.ini"_s);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+QString statusText(const CQuillmarkAgentDlg &dialog)
+{
+    return dialog.findChild<QLabel *>(u"1014"_s)->text();
+}
+
+CProgressCtrlWithText &progress(const CQuillmarkAgentDlg &dialog)
+{
+    return *dialog.findChild<CProgressCtrlWithText *>(u"1001"_s);
+}
+
+// Button ids that show the disabled look (look) or take no clicks (!look); both must agree.
+QList<int> disabledButtons(const CQuillmarkAgentDlg &dialog, bool look = true)
+{
+    QList<int> disabled;
+    for (const QList<int> &group : {kOptionButtons, kRunButtons, kTitleButtons})
+        for (const int id : group) {
+            const auto *button = qobject_cast<CGdipButton *>(dialog.Button(id));
+            if (look ? button->HasDisabledLook() : !button->isEnabled())
+                disabled << id;
+        }
+    std::sort(disabled.begin(), disabled.end());
+    return disabled;
+}
+
+QList<int> sorted(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A #SWLIST row of the inspection file as the worker posts it, with fieldCount fields.
+QString findingRow(const QString &product, int fieldCount)
+{
+    QStringList fields(fieldCount, u"-"_s);
+    fields[0] = u"1"_s;
+    fields[6] = product.toLower() + u".exe"_s;
+    fields[7] = u"가람소프트"_s;
+    fields[8] = product;
+    fields[10] = u"C:\\Program Files\\Garam"_s;
+    fields[13] = u"0"_s;
+    return fields.join(u'\t');
+}
+
+void post(CQuillmarkAgentDlg &dialog, InspectEvent *event)
+{
+    QCoreApplication::postEvent(&dialog, event);
+}
+
+} // namespace
+
+class TestAgentInspectionMessages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_program.emplace(); }
+    void cleanup() { m_program.reset(); }
+
+    // A scripted run as the worker reports it: the bar, the status line, the rows and the buttons
+    // follow each message in the order posted.
+    void aRunDrivesTheBarStatusRowsAndButtons_data()
+    {
+        QTest::addColumn<QString>("fontOnly");
+        QTest::addColumn<QList<int>>("disabledAfterRun");
+        QTest::newRow("all programs") << u"0"_s << QList<int>{};
+        QTest::newRow("fonts only") << u"1"_s << sorted(kOptionButtons);
+    }
+    void aRunDrivesTheBarStatusRowsAndButtons()
+    {
+        QFETCH(QString, fontOnly);
+        QFETCH(QList<int>, disabledAfterRun);
+        writeSettings(u"[Setting]\nIsFontOnly="_s + fontOnly + u"\n"_s);
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.OnInitDialog();
+        dialog.ResultList()->AddItem(u"old"_s);
+        dialog.ResultList()->EndUpdate();
+        const QString iptPath = u"C:\\Qmk\\CheckOut\\IPT\\g_u_n.ipt"_s;
+
+        post(dialog, new InspectEvent(kMsgScanStarted, 0, iptPath));
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.IsRunning());
+        QCOMPARE(dialog.IptPath(), iptPath);
+        QCOMPARE(dialog.ResultList()->RowCount(), 0);
+        QCOMPARE(statusText(dialog), u"점검 준비 중입니다."_s);
+        QCOMPARE(progress(dialog).GetUpper(), 100);
+        QCOMPARE(progress(dialog).GetPos(), 0);
+        QCOMPARE(disabledButtons(dialog), sorted(kOptionButtons + kRunButtons));
+        QCOMPARE(disabledButtons(dialog, false), disabledButtons(dialog));
+
+        post(dialog, new InspectEvent(kMsgProgressRange, 70000));
+        post(dialog, new InspectEvent(kMsgProgress, 1, u"C:\\Windows"_s));
+        post(dialog, new InspectEvent(kMsgProgress, 1));
+        post(dialog, new InspectEvent(kMsgFinding, 0, FindingMessageText(u"ab12"_s, findingRow(u"Word"_s, 22))));
+        post(dialog, new InspectEvent(kMsgFinding, 0, findingRow(u"Paint"_s, 19)));
+        post(dialog, new InspectEvent(kMsgFinding, 0, findingRow(u"Broken"_s, 18)));
+        QCoreApplication::processEvents();
+        QCOMPARE(progress(dialog).GetUpper(), 70000);
+        QCOMPARE(progress(dialog).GetPos(), 2);
+        QCOMPARE(statusText(dialog), u"C:\\Windows"_s);
+        QCOMPARE(dialog.ResultList()->RowCount(), 2);
+        QCOMPARE(dialog.ResultList()->GetItemText(0, 0), u"001"_s);
+        QCOMPARE(dialog.ResultList()->GetItemText(0, 4), u"Word"_s);
+        QCOMPARE(dialog.ResultList()->GetItemText(1, 0), u"002"_s);
+        QCOMPARE(dialog.ResultList()->GetItemText(1, 4), u"Paint"_s);
+
+        post(dialog, new InspectEventStatus(u"폰트 검색 중"_s));
+        QCoreApplication::processEvents();
+        QCOMPARE(statusText(dialog), u"폰트 검색 중"_s);
+        QVERIFY(dialog.IsRunning());
+
+        post(dialog, new InspectEvent(kMsgWalkEnded));
+        QCoreApplication::processEvents();
+        QVERIFY(!dialog.IsRunning());
+        QCOMPARE(disabledButtons(dialog), disabledAfterRun);
+        QCOMPARE(disabledButtons(dialog, false), disabledAfterRun);
+        QCOMPARE(dialog.ResultList()->RowCount(), 2);
+        QCOMPARE(dialog.IptPath(), iptPath);
+    }
+
+    // A run that ends without a result: the buttons work again, the path is forgotten, the status
+    // tells why.
+    void aRunEndingWithoutResultResetsTheDialog_data()
+    {
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<qint64>("noticeCode");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("pathKept");
+        QTest::newRow("stopped") << QList<int>{kMsgWalkEnded, kMsgEndedWithoutResult} << qint64(0) << u"점검 취소"_s << false;
+        QTest::newRow("checklist error shown")
+            << QList<int>{kMsgChecklistError} << qint64(kChecklistErrorShown) << u"체크리스트 없음"_s << true;
+        QTest::newRow("checklist error silent")
+            << QList<int>{kMsgChecklistError} << qint64(0) << u"점검 준비 중입니다."_s << true;
+    }
+    void aRunEndingWithoutResultResetsTheDialog()
+    {
+        QFETCH(QList<int>, messages);
+        QFETCH(qint64, noticeCode);
+        QFETCH(QString, status);
+        QFETCH(bool, pathKept);
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.OnInitDialog();
+        post(dialog, new InspectEvent(kMsgScanStarted, 0, u"a.ipt"_s));
+        for (const int message : messages)
+            post(dialog, new InspectEvent(message, noticeCode, u"체크리스트 없음"_s));
+        QCoreApplication::processEvents();
+
+        QVERIFY(!dialog.IsRunning());
+        QCOMPARE(statusText(dialog), status);
+        QCOMPARE(disabledButtons(dialog), QList<int>{});
+        QCOMPARE(dialog.IptPath().isEmpty(), !pathKept);
+        QVERIFY(prompt.questions.isEmpty() && prompt.messages.isEmpty());
+    }
+
+    void progressStepsStayInsideTheRange()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.OnInitDialog();
+        dialog.OnScanStarted(u"a.ipt"_s);
+        dialog.OnScanProgressRange(std::numeric_limits<qint64>::max());
+        QCOMPARE(progress(dialog).GetUpper(), std::numeric_limits<int>::max());
+        dialog.OnScanProgressRange(3);
+        for (int i = 0; i < 5; ++i)
+            dialog.OnScanProgressStep(1, QString());
+        QCOMPARE(progress(dialog).GetPos(), 3);
+        QCOMPARE(statusText(dialog), u"점검 중..."_s);
+    }
+
+    void cancelStopsOnlyARunningScan()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.OnInitDialog();
+        dialog.CancelScan();
+        QVERIFY(!dialog.IsRunning());
+        dialog.OnScanStarted(u"a.ipt"_s);
+        dialog.CancelScan();
+        QVERIFY(!dialog.IsRunning());
+        QCOMPARE(disabledButtons(dialog), sorted(kOptionButtons + kRunButtons)); // until the worker reports
+    }
+
+private:
+    std::optional<ScopedProgramFolder> m_program;
+};
+
+QTEST_MAIN(TestAgentInspectionMessages)
+#include "test_agent_inspection_messages.moc"
