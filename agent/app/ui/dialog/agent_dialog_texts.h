@@ -22,3 +22,13 @@ inline const QString kNoQuitDuringRunBalloon = QStringLiteral("점검중에는 �
 inline const QString kRunPreparingStatus = QStringLiteral("점검 준비 중입니다.");
 inline const QString kRunInProgressStatus = QStringLiteral("점검 중...");
 inline const QString kRunCancelledStatus = QStringLiteral("점검 취소");
+inline const QString kStartChecklistMissingQuestion =
+    QStringLiteral("체크리스트 파일이 손상되었거나 존재하지 않아\n점검을 진행 할 수 없습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"
+                   "(이 오류가 반복되면 메뉴얼을 확인하세요.)");
+inline const QString kPreviousRunSavingMessage =
+    QStringLiteral("이전 점검이 아직 끝나지 않았습니다(파일 저장 중). 잠시 후 다시 시작하세요.");
+inline const QString kNoTargetSystemMessage = QStringLiteral("점검할 시스템을 열 수 없습니다. %1");
+inline const QString kNoIptPathMessage = QStringLiteral("점검 파일의 경로를 만들 수 없습니다: %1");
+inline const QString kRunNotStartedMessage = QStringLiteral("점검을 시작할 수 없습니다.");
+inline const QString kExternalIpOffline = QStringLiteral("외부 IP : 0.0.0.0");
+inline const QString kInternalIpPrefix = QStringLiteral("내부 IP : ");

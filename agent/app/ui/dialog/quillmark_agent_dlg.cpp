@@ -5,11 +5,15 @@
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/checklist_version.h"
+#include "agent/app/ui/dialogs/user_dlg.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "agent/app/ui/update/db_update_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "agent/app/ui/widgets/gdip_button.h"
 #include "agent/app/ui/widgets/progress_ctrl_with_text.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_thread.h"
+#include "common/datafile/file_ipt.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
@@ -69,7 +73,13 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
       m_options(ReadAgentOptions(QmkSettingFile())),
       m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
       m_prompt(prompt ? prompt : m_ownPrompt.get()),
-      m_checklistUpdater(runDownloadDialog)
+      m_checklistUpdater(runDownloadDialog),
+      m_userDataSource([this](const UserData &suggested, const QStringList &drives) -> std::optional<UserData> {
+          CUserDlg user(suggested, drives, *m_prompt, this);
+          if (user.exec() != QDialog::Accepted)
+              return std::nullopt;
+          return user.Result();
+      })
 {
     setObjectName(idName(kIddQuillmarkAgentDialog));
     buildLayout();
@@ -78,6 +88,11 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
 
 CQuillmarkAgentDlg::~CQuillmarkAgentDlg()
 {
+    // The worker posts to this dialog and fills its inspection file: neither may go first.
+    if (GetScanRunState().Target() == this) {
+        GetScanRunState().StopRun();
+        WaitForScanWorker();
+    }
     RemoveTrayIcon();
 }
 
@@ -266,11 +281,6 @@ void CQuillmarkAgentDlg::OnChecklistVersion(const QString &version, const QStrin
     if (settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer) != date
         && !settings.Write(kSettingSection, kLatestUpdateDateKey, date))
         DebugLog(QStringLiteral("%1: cannot write LatestUpdateDate").arg(settings.Path()));
-}
-
-void CQuillmarkAgentDlg::OnStartInspection()
-{
-    // The inspection run is started here once the run flow is in place.
 }
 
 void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)

@@ -3,12 +3,17 @@
 #include "agent/app/ui/dialog/agent_settings.h"
 #include "agent/app/ui/dialog/startup_check.h"
 
+#include "agent/app/ui/dialogs/user_data.h"
+
 #include <QDialog>
 #include <QHash>
+#include <QMap>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class CFileIPT;
 class CQmkListCtrl;
 class InspectEvent;
 class InspectEventVersion;
@@ -29,6 +34,9 @@ class CQuillmarkAgentDlg : public QDialog, public StartupCheckHost
 public:
     // Runs the data-file download and returns when it is over.
     using ChecklistUpdater = std::function<void(CQuillmarkAgentDlg &dialog)>;
+    // Asks for the user data of a software inspection, given the suggested data and the drives of
+    // the inspected system; nothing when the user cancels.
+    using UserDataSource = std::function<std::optional<UserData>(const UserData &suggested, const QStringList &drives)>;
 
     // Reads the options of the settings file. prompt answers every question (null: message boxes
     // over this dialog); it must outlive the dialog.
@@ -45,7 +53,15 @@ public:
     // Message 1128: the event's version and date become the checklist version in use; a date that
     // differs from LatestUpdateDate is written there.
     void OnChecklistVersion(const QString &version, const QString &date) override;
+    // Command 1013: asks for the user data, makes a new inspection file with its header rows and
+    // starts the worker on the inspected system; every refusal is told through the prompt.
     void OnStartInspection() override;
+    // Replaces the user data dialog of OnStartInspection (default: CUserDlg, modal).
+    void SetUserDataSource(UserDataSource source);
+    // The choice of rights holders the next software run is limited to; used by that run only.
+    void SetSelectedCompanyChoice(const QMap<QString, int> &chosen);
+    // The inspection file of the last start; null before the first.
+    CFileIPT *CurrentIpt() const { return m_ipt.get(); }
     // Command 16: the about dialog with the checklist version in use.
     void OnAbout();
 
@@ -104,6 +120,11 @@ private:
     void createActions();
     void readUpdateFlag();
     bool handleRunMessage(const InspectEvent &message);
+    bool refuseWhileWorkerActive();
+    bool checklistReady();
+    std::optional<UserData> askUserData();
+    bool prepareIpt(const UserData &user);
+    bool startScanRun(const UserData &user);
     void setRunButtonsDisabled(bool runStarts);
 
     AgentOptions m_options;
@@ -117,6 +138,10 @@ private:
     std::unique_ptr<AgentPrompt> m_ownPrompt;
     AgentPrompt *m_prompt;
     ChecklistUpdater m_checklistUpdater;
+    UserDataSource m_userDataSource;
+    std::unique_ptr<CFileIPT> m_ipt;
+    bool m_selective = false;
+    QMap<QString, int> m_chosenCompanies;
 
     CQmkListCtrl *m_resultList = nullptr;
     CProgressCtrlWithText *m_progress = nullptr;

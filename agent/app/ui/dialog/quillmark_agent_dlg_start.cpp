@@ -1,0 +1,149 @@
+#include "agent/app/ui/app/quillmark_agent_app.h"
+#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/ui/dialog/network_text.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/dialogs/host_identity.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_thread.h"
+#include "agent/engine/system/current_target_system.h"
+#include "agent/engine/system/target_system.h"
+#include "common/datafile/data_files.h"
+#include "common/datafile/file_ipt.h"
+#include "common/platform/module_folder.h"
+#include "common/text/time_text.h"
+
+namespace {
+
+const QString kCellSeparator = QStringLiteral("\t");
+
+ScanOptions scanOptionsOf(const AgentOptions &options)
+{
+    ScanOptions scan;
+    scan.precise = options.isDetail != 0;
+    scan.fontSearch = options.isFont != 0;
+    scan.fontOnly = options.isFontOnly != 0;
+    scan.skipDuplicates = options.isExist != 0;
+    scan.hashCompare = options.hashCompare != 0;
+    return scan;
+}
+
+DriveBlock driveBlockOf(const QStringList &drives)
+{
+    DriveBlock block{};
+    for (qsizetype i = 0; i < drives.size() && i < kDriveBlockSize; ++i)
+        if (!drives.at(i).isEmpty())
+            block[static_cast<size_t>(i)] = drives.at(i).at(0).unicode();
+    return block;
+}
+
+QString userInfoRow(const UserData &cells, const QString &networkText)
+{
+    return QStringList{cells.groupName,
+                       cells.pcName,
+                       cells.userName,
+                       QStringLiteral("-"),
+                       QStringLiteral("-"),
+                       QString::number(cells.pcKind),
+                       kInternalIpPrefix + cells.internalIp + QStringLiteral("<BR>") + networkText,
+                       cells.cpu}
+        .join(kCellSeparator);
+}
+
+} // namespace
+
+void CQuillmarkAgentDlg::SetUserDataSource(UserDataSource source)
+{
+    m_userDataSource = std::move(source);
+}
+
+void CQuillmarkAgentDlg::SetSelectedCompanyChoice(const QMap<QString, int> &chosen)
+{
+    m_chosenCompanies = chosen;
+    m_selective = true;
+}
+
+bool CQuillmarkAgentDlg::refuseWhileWorkerActive()
+{
+    if (!GetScanRunState().IsWorkerActive())
+        return false;
+    m_prompt->ShowMessage(kPreviousRunSavingMessage);
+    return true;
+}
+
+bool CQuillmarkAgentDlg::checklistReady()
+{
+    GetFilterFile();
+    if (GetCheckListFile())
+        return true;
+    if (m_prompt->AskYesNo(kStartChecklistMissingQuestion))
+        OnUpdateChecklist();
+    return false;
+}
+
+std::optional<UserData> CQuillmarkAgentDlg::askUserData()
+{
+    QString error;
+    const TargetSystem *system = GetTargetSystem(&error);
+    if (!system) {
+        m_prompt->ShowMessage(kNoTargetSystemMessage.arg(error));
+        return std::nullopt;
+    }
+    UserData suggested;
+    suggested.pcName = HostComputerName();
+    suggested.internalIp = HostInternalAddress();
+    suggested.cpu = HostCpuText();
+    std::optional<UserData> user = m_userDataSource(suggested, DriveTextsOf(*system));
+    if (!user) {
+        m_selective = false;
+        ReleaseUserCheckListFile();
+    }
+    return user;
+}
+
+bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
+{
+    const QString iptPath = IptPathIn(CheckOutFolder() + QString::fromUtf16(kIptFolder), user);
+    if (iptPath.isEmpty()) {
+        m_prompt->ShowMessage(kNoIptPathMessage.arg(IptFileName(user)));
+        return false;
+    }
+    const UserData cells = FlattenedForCells(user);
+    m_ipt = std::make_unique<CFileIPT>();
+    m_ipt->Header()->InsertRow(
+        QStringList{CQuillmarkAgentApp::kProgramVersion, GetNowString(true), QStringLiteral("-")}.join(kCellSeparator),
+        kCellSeparator);
+    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText()), kCellSeparator);
+    m_iptPath = iptPath;
+    return true;
+}
+
+bool CQuillmarkAgentDlg::startScanRun(const UserData &user)
+{
+    const DriveBlock drives = driveBlockOf(user.drives);
+    const TargetSystem *system = GetTargetSystem();
+    if (!system
+        || !InitScan(this, m_ipt.get(), scanOptionsOf(m_options), &drives, m_iptPath, system->GetWindowsFolder())) {
+        if (!refuseWhileWorkerActive())
+            m_prompt->ShowMessage(kRunNotStartedMessage);
+        return false;
+    }
+    // The choice is used by this run only.
+    SetSelectedCompanies(m_selective, m_chosenCompanies);
+    m_selective = false;
+    if (!StartScanThread()) {
+        GetScanRunState().StopRun();
+        m_prompt->ShowMessage(kRunNotStartedMessage);
+        return false;
+    }
+    return true;
+}
+
+void CQuillmarkAgentDlg::OnStartInspection()
+{
+    if (m_running || refuseWhileWorkerActive() || !checklistReady())
+        return;
+    const std::optional<UserData> user = askUserData();
+    if (user && prepareIpt(*user))
+        startScanRun(*user);
+}

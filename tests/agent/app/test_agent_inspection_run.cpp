@@ -1,0 +1,224 @@
+#include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/dialog/agent_dialog_ids.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/results/result_row.h"
+#include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_thread.h"
+#include "agent/engine/system/current_target_system.h"
+#include "agent/engine/system/wine_prefix_system.h"
+#include "common/datafile/data_files.h"
+#include "common/datafile/file_ipt.h"
+#include "common/platform/module_folder.h"
+#include "tests/agent/app/agent_test_prompt.h"
+#include "tests/support/data_file_fixture.h"
+#include "tests/support/sample_data_files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTest>
+
+#include <future>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSampleFolder = QStringLiteral(QMK_SOURCE_DIR "/sample");
+
+UserData sampleUser()
+{
+    UserData user;
+    user.groupName = u"총무\t팀"_s;
+    user.pcName = u"PC-01"_s;
+    user.userName = u"홍길동"_s;
+    user.fileNamePart = u"a/b"_s;
+    user.pcKind = kPcKindAssembled;
+    user.internalIp = u"10.0.0.7"_s;
+    user.cpu = u"Test CPU"_s;
+    user.drives = {u"C:\\"_s, u"D:\\"_s};
+    return user;
+}
+
+// The texts of one column of the result list, top to bottom.
+QStringList listColumn(const CQmkListCtrl &list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.ShownRowCount(); ++row)
+        texts << list.GetItemText(row, column);
+    return texts;
+}
+
+QStringList swListColumn(const CFileIPT &ipt, const QString &column)
+{
+    QStringList texts;
+    for (int row = 0; row < ipt.SwList()->GetRowCount(); ++row)
+        texts << ipt.SwList()->GetValue(row, column);
+    return texts;
+}
+
+} // namespace
+
+class TestAgentInspectionRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_program.emplace();
+        m_key.emplace(ReadSampleDataFileKey(kSampleFolder));
+        for (const QString &name : SampleDataFileNames())
+            QVERIFY(QFile::copy(kSampleFolder + u'/' + name, m_program->path() + name));
+        ReleaseDataFiles();
+        SetTargetSystem(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s));
+        QVERIFY(GetTargetSystem());
+    }
+    void cleanup()
+    {
+        WaitForScanWorker();
+        ReleaseDataFiles();
+        SetTargetSystem(nullptr);
+        m_key.reset();
+        m_program.reset();
+    }
+
+    // The start command on the sample PC: the inspection file gets its header rows, the worker
+    // walks the chosen drives, the rows arrive in the list in the order of the saved file.
+    void aStartRunsTheInspectionToItsEnd()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        QStringList offeredDrives;
+        dialog.SetUserDataSource([&](const UserData &, const QStringList &drives) -> std::optional<UserData> {
+            offeredDrives = drives;
+            return sampleUser();
+        });
+        initialise(dialog);
+
+        dialog.OnStartInspection();
+        QVERIFY(CurrentIptOf(dialog));
+        runToTheEnd();
+
+        QCOMPARE(offeredDrives, (QStringList{u"C:\\"_s, u"D:\\"_s}));
+        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(!dialog.IsRunning());
+        const QString iptPath = CheckOutFolder() + u"IPT/총무_팀_홍길동_a_b.ipt"_s;
+        QCOMPARE(QFileInfo(dialog.IptPath()).absoluteFilePath(), QFileInfo(iptPath).absoluteFilePath());
+        QVERIFY(QFileInfo(iptPath).isFile());
+
+        const CFileIPT &ipt = *CurrentIptOf(dialog);
+        QCOMPARE(ipt.Header()->GetValue(0, u"CheckListVer"_s), u"-"_s);
+        QCOMPARE(ipt.Header()->GetValue(0, u"StartTime"_s).size(), 15);
+        QCOMPARE(ipt.UserInfo()->GetValue(0, u"GROUP_NAME"_s), u"총무 팀"_s);
+        QCOMPARE(ipt.UserInfo()->GetValue(0, u"PC_KINDS"_s), u"1"_s);
+        QCOMPARE(ipt.UserInfo()->GetValue(0, u"CPU_KINDS"_s), u"-"_s);
+        QVERIFY(ipt.UserInfo()->GetValue(0, u"PC_IP"_s).startsWith(u"내부 IP : 10.0.0.7<BR>외부 IP : "_s));
+        QCOMPARE(ipt.UserInfo()->GetValue(0, u"PC_CPU"_s), u"Test CPU"_s);
+
+        const CQmkListCtrl &list = *dialog.ResultList();
+        QVERIFY(list.RowCount() > 1);
+        QCOMPARE(list.RowCount(), ipt.SwList()->GetRowCount());
+        QCOMPARE(listColumn(list, kResultNumber).first(), u"001"_s);
+        QCOMPARE(listColumn(list, kResultProduct), swListColumn(ipt, u"DISP_PRODUCT"_s));
+        QCOMPARE(listColumn(list, kResultPath), swListColumn(ipt, u"PATH"_s));
+    }
+
+    // The choice of rights holders limits the run that follows it and no later one.
+    void theSelectiveChoiceServesOneRun()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.SetUserDataSource([](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
+        initialise(dialog);
+        dialog.OnStartInspection();
+        runToTheEnd();
+        const QStringList allHolders = listColumn(*dialog.ResultList(), kResultCompany);
+        const QSet<QString> holders(allHolders.begin(), allHolders.end());
+        QVERIFY2(holders.size() > 1, "the sample PC has programs of several rights holders");
+        const QString chosen = allHolders.last();
+
+        dialog.SetSelectedCompanyChoice({{chosen, 1}});
+        dialog.OnStartInspection();
+        runToTheEnd();
+        const QStringList selectedHolders = listColumn(*dialog.ResultList(), kResultCompany);
+        QVERIFY(selectedHolders.contains(chosen));
+        QVERIFY(selectedHolders.size() < allHolders.size());
+
+        dialog.OnStartInspection();
+        runToTheEnd();
+        QCOMPARE(listColumn(*dialog.ResultList(), kResultCompany), allHolders);
+    }
+
+    // No start while the previous worker has not returned, nor after a cancelled user dialog; the
+    // user hears why.
+    void aStartIsRefusedWithItsReason()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        int asked = 0;
+        dialog.SetUserDataSource([&](const UserData &, const QStringList &) -> std::optional<UserData> {
+            ++asked;
+            return std::nullopt;
+        });
+        initialise(dialog);
+
+        std::promise<void> release;
+        QVERIFY(GetScanRunState().Worker().Start([done = release.get_future().share()] { done.wait(); }));
+        dialog.OnStartInspection();
+        release.set_value();
+        WaitForScanWorker();
+        QCOMPARE(asked, 0);
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages.first().contains(u"저장 중"_s));
+
+        dialog.OnStartInspection();
+        QCOMPARE(asked, 1);
+        QVERIFY(!CurrentIptOf(dialog));
+        QVERIFY(!GetScanRunState().IsWorkerActive());
+    }
+
+    void aMissingChecklistOffersTheUpdate()
+    {
+        QVERIFY(QFile::remove(m_program->path() + u"windowchecklist.dat"_s));
+        ReleaseDataFiles();
+        ScriptedPrompt prompt(true);
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        int updates = 0;
+        dialog.SetChecklistUpdater([&](CQuillmarkAgentDlg &) { ++updates; });
+        dialog.SetUserDataSource([](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
+        initialise(dialog);
+        dialog.OnStartInspection();
+        QCOMPARE(updates, 1);
+        QCOMPARE(prompt.questions.size(), 1);
+        QVERIFY(prompt.questions.first().startsWith(u"체크리스트 파일이 손상되었거나 존재하지 않아\n"_s));
+        QVERIFY(!CurrentIptOf(dialog));
+    }
+
+private:
+    static const CFileIPT *CurrentIptOf(const CQuillmarkAgentDlg &dialog) { return dialog.CurrentIpt(); }
+
+    // Builds the dialog's folders and columns without the start-up checks.
+    static void initialise(CQuillmarkAgentDlg &dialog)
+    {
+        dialog.OnInitDialog();
+        QCoreApplication::removePostedEvents(&dialog, kMsgStartupCheck);
+    }
+
+    // Waits for the worker and delivers what it posted.
+    static void runToTheEnd()
+    {
+        WaitForScanWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    std::optional<ScopedProgramFolder> m_program;
+    std::optional<ScopedDataFileKey> m_key;
+};
+
+QTEST_MAIN(TestAgentInspectionRun)
+#include "test_agent_inspection_run.moc"
