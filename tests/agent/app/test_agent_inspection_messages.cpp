@@ -187,6 +187,34 @@ private Q_SLOTS:
         QVERIFY(prompt.questions.isEmpty() && prompt.messages.isEmpty());
     }
 
+    void saveStatesShowTheSave_data()
+    {
+        QTest::addColumn<int>("saveState");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("position");
+        QTest::newRow("saving") << kSaveStateSaving << u"파일 저장 중..."_s << 100;
+        QTest::newRow("self-check done") << kSaveStateReserved << u"자가점검완료"_s << 5;
+        QTest::newRow("unknown state") << 1300 << u"점검 중..."_s << 5;
+    }
+    void saveStatesShowTheSave()
+    {
+        QFETCH(int, saveState);
+        QFETCH(QString, status);
+        QFETCH(int, position);
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.OnInitDialog();
+        dialog.OnScanStarted(u"a.ipt"_s);
+        dialog.OnScanProgressRange(10);
+        dialog.OnScanProgressStep(5, QString());
+        post(dialog, new InspectEvent(kMsgSaveState, saveState));
+        QCoreApplication::processEvents();
+        QCOMPARE(statusText(dialog), status);
+        QCOMPARE(progress(dialog).GetPos(), position);
+        QCOMPARE(progress(dialog).GetUpper(), position == 100 ? 100 : 10);
+        QVERIFY(prompt.questions.isEmpty());
+    }
+
     void progressStepsStayInsideTheRange()
     {
         ScriptedPrompt prompt;

@@ -13,12 +13,14 @@
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/sample_data_files.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <optional>
@@ -125,6 +127,39 @@ private Q_SLOTS:
         QCOMPARE(listColumn(list, kResultNumber).first(), u"001"_s);
         QCOMPARE(listColumn(list, kResultProduct), swListColumn(ipt, u"DISP_PRODUCT"_s));
         QCOMPARE(listColumn(list, kResultPath), swListColumn(ipt, u"PATH"_s));
+
+        dialog.resize(1000, 640);
+        QVERIFY(dialog.grab().save(QStringLiteral(QMK_BINARY_DIR "/agent_dialog_after_inspection.png")));
+    }
+
+    // The document font search of one sample document: its fonts are the rows, saved in the file.
+    void aDocumentFontSearchListsTheFontsOfTheDocument()
+    {
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        int asked = 0;
+        dialog.SetFontSearchSource([&](const UserData &) {
+            ++asked;
+            UserData user = sampleUser();
+            user.drives.clear();
+            return std::optional(CQuillmarkAgentDlg::FontSearchInput{user, {u"D:\\문서\\회의록.hwp"_s, {}}});
+        });
+        initialise(dialog);
+        const QList<QAction *> actions = dialog.actions();
+        const auto command = std::find_if(actions.begin(), actions.end(),
+                                          [](const QAction *action) { return action->objectName() == u"32795"_s; });
+        QVERIFY(command != actions.end());
+        (*command)->trigger();
+        runToTheEnd();
+
+        QCOMPARE(asked, 1);
+        QVERIFY(prompt.messages.isEmpty());
+        const CFileIPT &ipt = *CurrentIptOf(dialog);
+        QVERIFY(ipt.SwList()->GetRowCount() > 0);
+        QCOMPARE(listColumn(*dialog.ResultList(), kResultProduct), swListColumn(ipt, u"DISP_PRODUCT"_s));
+        for (const QString &type : listColumn(*dialog.ResultList(), kResultType))
+            QCOMPARE(type, u"폰트"_s);
+        QVERIFY(QFileInfo(dialog.IptPath()).isFile());
     }
 
     // The choice of rights holders limits the run that follows it and no later one.

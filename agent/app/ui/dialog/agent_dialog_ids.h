@@ -15,6 +15,7 @@ inline constexpr int kIdcTitleArea = 1027; // hidden; its rectangle is where the
 // Commands.
 inline constexpr int kCmdAbout = 16;
 inline constexpr int kCmdUpdateChecklist = 32775;
+inline constexpr int kCmdDocumentFontSearch = 32795;
 
 // Messages (event types) the dialog posts to itself; 1128 is kMsgChecklistVersion (inspect_event.h).
 inline constexpr int kMsgStartupCheck = 1025;

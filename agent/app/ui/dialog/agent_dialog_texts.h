@@ -21,6 +21,8 @@ inline const QString kChecklistMissingQuestion =
 inline const QString kNoQuitDuringRunBalloon = QStringLiteral("점검중에는 종료를 하실 수 없습니다");
 inline const QString kRunPreparingStatus = QStringLiteral("점검 준비 중입니다.");
 inline const QString kRunInProgressStatus = QStringLiteral("점검 중...");
+inline const QString kRunSavingStatus = QStringLiteral("파일 저장 중...");
+inline const QString kSelfCheckDoneStatus = QStringLiteral("자가점검완료");
 inline const QString kRunCancelledStatus = QStringLiteral("점검 취소");
 inline const QString kStartChecklistMissingQuestion =
     QStringLiteral("체크리스트 파일이 손상되었거나 존재하지 않아\n점검을 진행 할 수 없습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"

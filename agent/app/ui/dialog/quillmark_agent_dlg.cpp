@@ -5,6 +5,7 @@
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/checklist_version.h"
+#include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 #include "agent/app/ui/dialogs/user_dlg.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "agent/app/ui/update/db_update_dlg.h"
@@ -79,6 +80,12 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
           if (user.exec() != QDialog::Accepted)
               return std::nullopt;
           return user.Result();
+      }),
+      m_fontSearchSource([this](const UserData &suggested) -> std::optional<FontSearchInput> {
+          CHwpPdfDlg search(suggested, *m_prompt, this);
+          if (search.exec() != QDialog::Accepted)
+              return std::nullopt;
+          return FontSearchInput{search.Result(), search.Request()};
       })
 {
     setObjectName(idName(kIddQuillmarkAgentDialog));
@@ -174,6 +181,13 @@ void CQuillmarkAgentDlg::createActions()
     update->setObjectName(idName(kCmdUpdateChecklist));
     connect(update, &QAction::triggered, this, &CQuillmarkAgentDlg::OnUpdateChecklist);
     addAction(update);
+
+    auto *fontSearch = new QAction(this);
+    fontSearch->setObjectName(idName(kCmdDocumentFontSearch));
+    connect(fontSearch, &QAction::triggered, this, &CQuillmarkAgentDlg::OnDocumentFontSearch);
+    addAction(fontSearch);
+    connect(m_buttons.value(AgentButtonId::kStart), &QAbstractButton::clicked, this,
+            &CQuillmarkAgentDlg::OnStartInspection);
 
     auto *about = new QAction(kAboutMenuText, this);
     about->setObjectName(idName(kCmdAbout));

@@ -4,6 +4,8 @@
 #include "agent/app/ui/dialog/startup_check.h"
 
 #include "agent/app/ui/dialogs/user_data.h"
+#include "agent/engine/fontscan/font_scan_request.h"
+#include "agent/engine/scan/scan_run_state.h"
 
 #include <QDialog>
 #include <QHash>
@@ -37,6 +39,14 @@ public:
     // Asks for the user data of a software inspection, given the suggested data and the drives of
     // the inspected system; nothing when the user cancels.
     using UserDataSource = std::function<std::optional<UserData>(const UserData &suggested, const QStringList &drives)>;
+    // What a document font search asks: the user data and the document or folder to search.
+    struct FontSearchInput
+    {
+        UserData user;
+        FontScanRequest request;
+    };
+    // Asks for the input of a document font search; nothing when the user cancels.
+    using FontSearchSource = std::function<std::optional<FontSearchInput>(const UserData &suggested)>;
 
     // Reads the options of the settings file. prompt answers every question (null: message boxes
     // over this dialog); it must outlive the dialog.
@@ -58,6 +68,11 @@ public:
     void OnStartInspection() override;
     // Replaces the user data dialog of OnStartInspection (default: CUserDlg, modal).
     void SetUserDataSource(UserDataSource source);
+    // Command 32795: asks for the user data and one document or folder, makes a new inspection file
+    // and starts the document font search; every refusal is told through the prompt.
+    void OnDocumentFontSearch();
+    // Replaces the dialog of OnDocumentFontSearch (default: CHwpPdfDlg, modal).
+    void SetFontSearchSource(FontSearchSource source);
     // The choice of rights holders the next software run is limited to; used by that run only.
     void SetSelectedCompanyChoice(const QMap<QString, int> &chosen);
     // The inspection file of the last start; null before the first.
@@ -76,6 +91,9 @@ public:
     void OnScanStatus(const QString &text);
     // 1326: the bar advances by step; a non-empty text becomes the status.
     void OnScanProgressStep(qint64 step, const QString &text);
+    // 1327: the state of the save. Saving and the self-check states are shown; what follows a
+    // finished save is not handled here yet.
+    void OnScanPhase(qint64 saveState);
     // 1328: the bar's range becomes 0 .. upper (kept whole up to the largest int).
     void OnScanProgressRange(qint64 upper);
     // 1329: the run was stopped or had nothing to do.
@@ -124,7 +142,7 @@ private:
     bool checklistReady();
     std::optional<UserData> askUserData();
     bool prepareIpt(const UserData &user);
-    bool startScanRun(const UserData &user);
+    bool startRun(const DriveBlock &drives, const std::function<bool()> &startWorker);
     void setRunButtonsDisabled(bool runStarts);
 
     AgentOptions m_options;
@@ -139,6 +157,7 @@ private:
     AgentPrompt *m_prompt;
     ChecklistUpdater m_checklistUpdater;
     UserDataSource m_userDataSource;
+    FontSearchSource m_fontSearchSource;
     std::unique_ptr<CFileIPT> m_ipt;
     bool m_selective = false;
     QMap<QString, int> m_chosenCompanies;

@@ -39,6 +39,7 @@ bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
     case kMsgChecklistError: OnScanNotice(message.Param(), message.Text()); return true;
     case kMsgStatus: OnScanStatus(message.Text()); return true;
     case kMsgProgress: OnScanProgressStep(message.Param(), message.Text()); return true;
+    case kMsgSaveState: OnScanPhase(message.Param()); return true;
     case kMsgProgressRange: OnScanProgressRange(message.Param()); return true;
     case kMsgEndedWithoutResult: OnScanCancelled(); return true;
     case kMsgFinding: OnScanResultRow(message.Text()); return true;
@@ -99,6 +100,17 @@ void CQuillmarkAgentDlg::OnScanProgressStep(qint64 step, const QString &text)
     m_progress->DeltaPos(clampedToInt(step));
     if (!text.isEmpty())
         SetStatusText(text);
+}
+
+void CQuillmarkAgentDlg::OnScanPhase(qint64 saveState)
+{
+    if (saveState == kSaveStateSaving) {
+        SetStatusText(kRunSavingStatus);
+        m_progress->SetRange(0, kProgressPercent);
+        m_progress->SetPos(kProgressPercent);
+    } else if (saveState == kSaveStateReserved) {
+        SetStatusText(kSelfCheckDoneStatus);
+    }
 }
 
 void CQuillmarkAgentDlg::OnScanProgressRange(qint64 upper)

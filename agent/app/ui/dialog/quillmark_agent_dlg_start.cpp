@@ -5,6 +5,7 @@
 #include "agent/app/ui/dialogs/host_identity.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/fontscan/font_scan_thread.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
@@ -50,6 +51,15 @@ QString userInfoRow(const UserData &cells, const QString &networkText)
         .join(kCellSeparator);
 }
 
+UserData suggestedUser()
+{
+    UserData suggested;
+    suggested.pcName = HostComputerName();
+    suggested.internalIp = HostInternalAddress();
+    suggested.cpu = HostCpuText();
+    return suggested;
+}
+
 } // namespace
 
 void CQuillmarkAgentDlg::SetUserDataSource(UserDataSource source)
@@ -89,11 +99,7 @@ std::optional<UserData> CQuillmarkAgentDlg::askUserData()
         m_prompt->ShowMessage(kNoTargetSystemMessage.arg(error));
         return std::nullopt;
     }
-    UserData suggested;
-    suggested.pcName = HostComputerName();
-    suggested.internalIp = HostInternalAddress();
-    suggested.cpu = HostCpuText();
-    std::optional<UserData> user = m_userDataSource(suggested, DriveTextsOf(*system));
+    std::optional<UserData> user = m_userDataSource(suggestedUser(), DriveTextsOf(*system));
     if (!user) {
         m_selective = false;
         ReleaseUserCheckListFile();
@@ -118,9 +124,8 @@ bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
     return true;
 }
 
-bool CQuillmarkAgentDlg::startScanRun(const UserData &user)
+bool CQuillmarkAgentDlg::startRun(const DriveBlock &drives, const std::function<bool()> &startWorker)
 {
-    const DriveBlock drives = driveBlockOf(user.drives);
     const TargetSystem *system = GetTargetSystem();
     if (!system
         || !InitScan(this, m_ipt.get(), scanOptionsOf(m_options), &drives, m_iptPath, system->GetWindowsFolder())) {
@@ -131,7 +136,7 @@ bool CQuillmarkAgentDlg::startScanRun(const UserData &user)
     // The choice is used by this run only.
     SetSelectedCompanies(m_selective, m_chosenCompanies);
     m_selective = false;
-    if (!StartScanThread()) {
+    if (!startWorker()) {
         GetScanRunState().StopRun();
         m_prompt->ShowMessage(kRunNotStartedMessage);
         return false;
@@ -145,5 +150,24 @@ void CQuillmarkAgentDlg::OnStartInspection()
         return;
     const std::optional<UserData> user = askUserData();
     if (user && prepareIpt(*user))
-        startScanRun(*user);
+        startRun(driveBlockOf(user->drives), StartScanThread);
+}
+
+void CQuillmarkAgentDlg::SetFontSearchSource(FontSearchSource source)
+{
+    m_fontSearchSource = std::move(source);
+}
+
+void CQuillmarkAgentDlg::OnDocumentFontSearch()
+{
+    if (m_running || refuseWhileWorkerActive())
+        return;
+    const std::optional<FontSearchInput> input = m_fontSearchSource(suggestedUser());
+    if (!input) {
+        m_selective = false;
+        ReleaseUserCheckListFile();
+        return;
+    }
+    if (prepareIpt(input->user))
+        startRun(DriveBlock{}, [&request = input->request] { return StartFontScan(request.file, request.folder); });
 }
