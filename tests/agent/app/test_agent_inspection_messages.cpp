@@ -4,6 +4,7 @@
 #include "agent/app/ui/widgets/progress_ctrl_with_text.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
+#include "agent/engine/scan/scan_run_state.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/module_folder.h"
 #include "tests/agent/app/agent_test_prompt.h"
@@ -12,7 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QTest>
+#include <QThread>
 
 #include <limits>
 #include <optional>
@@ -241,6 +244,69 @@ private Q_SLOTS:
         dialog.CancelScan();
         QVERIFY(!dialog.IsRunning());
         QCOMPARE(disabledButtons(dialog), sorted(kOptionButtons + kRunButtons)); // until the worker reports
+    }
+
+    void keysNeitherCloseNorPassOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("stillRunning");
+        QTest::newRow("Esc during a run") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << true;
+        QTest::newRow("Esc idle") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Enter idle") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Space idle") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Space during a run") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << false;
+        QTest::newRow("Alt+Space during a run") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::AltModifier) << true
+                                                << false;
+    }
+    void keysNeitherCloseNorPassOn()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, running);
+        QFETCH(bool, stillRunning);
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.show();
+        QCoreApplication::removePostedEvents(&dialog, 1025);
+        if (running)
+            dialog.OnScanStarted(u"a.ipt"_s);
+        QTest::keyClick(&dialog, static_cast<Qt::Key>(key), modifiers);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.IsRunning(), stillRunning);
+    }
+
+    // Quitting while the worker has not returned: the run is told to stop and the dialog closes
+    // once the worker is done, or stays open with the reason when it is not done in time.
+    void quittingWaitsForTheWorkerWithinABound_data()
+    {
+        QTest::addColumn<int>("workerMs");
+        QTest::addColumn<int>("boundMs");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("worker ends in time") << 50 << 5000 << true;
+        QTest::newRow("worker still busy") << 300 << 20 << false;
+    }
+    void quittingWaitsForTheWorkerWithinABound()
+    {
+        QFETCH(int, workerMs);
+        QFETCH(int, boundMs);
+        QFETCH(bool, closed);
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.show();
+        QCoreApplication::removePostedEvents(&dialog, 1025);
+        dialog.OnScanStarted(u"a.ipt"_s);
+        dialog.SetQuitWaitBound(std::chrono::milliseconds(boundMs));
+        QVERIFY(GetScanRunState().Worker().Start([workerMs] { QThread::msleep(static_cast<unsigned long>(workerMs)); }));
+
+        dialog.Button(1024)->click();
+        QCOMPARE(!dialog.isVisible(), closed);
+        QVERIFY(!dialog.IsRunning());
+        QCOMPARE(prompt.messages.size(), closed ? 0 : 1);
+        GetScanRunState().Worker().Wait();
+        dialog.Button(1024)->click();
+        QVERIFY(!dialog.isVisible());
     }
 
 private:

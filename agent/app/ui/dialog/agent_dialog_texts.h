@@ -34,3 +34,5 @@ inline const QString kNoIptPathMessage = QStringLiteral("점검 파일의 경로
 inline const QString kRunNotStartedMessage = QStringLiteral("점검을 시작할 수 없습니다.");
 inline const QString kExternalIpOffline = QStringLiteral("외부 IP : 0.0.0.0");
 inline const QString kInternalIpPrefix = QStringLiteral("내부 IP : ");
+inline const QString kStillStoppingMessage =
+    QStringLiteral("점검을 멈추는 중입니다. 잠시 후 다시 종료하세요.");

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +104,10 @@ public:
     // Stops the run in progress at its next file or entry; nothing when idle.
     void CancelScan();
     bool IsRunning() const { return m_running; }
+    // Closing while the worker has not returned stops the run and waits at most bound for it; when
+    // it is still busy then, the dialog stays open and says so.
+    void SetQuitWaitBound(std::chrono::milliseconds bound) { m_quitWaitBound = bound; }
+    void reject() override;
     const QString &IptPath() const { return m_iptPath; }
 
     void ShowTrayBalloon(const QString &text) override;
@@ -129,6 +134,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Enter and Esc do nothing; Space (and Alt+Space) stops a run and is never passed on.
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildLayout();
@@ -139,6 +147,7 @@ private:
     void readUpdateFlag();
     bool handleRunMessage(const InspectEvent &message);
     bool refuseWhileWorkerActive();
+    bool stopForQuit();
     bool checklistReady();
     std::optional<UserData> askUserData();
     bool prepareIpt(const UserData &user);
@@ -152,6 +161,7 @@ private:
     bool m_trayIconShown = false;
     bool m_running = false;
     QString m_iptPath;
+    std::chrono::milliseconds m_quitWaitBound{10000};
 
     std::unique_ptr<AgentPrompt> m_ownPrompt;
     AgentPrompt *m_prompt;
