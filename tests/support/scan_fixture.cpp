@@ -1,5 +1,7 @@
 #include "tests/support/scan_fixture.h"
 
+#include "agent/engine/scan/scan_messages.h"
+
 #include <QtEndian>
 
 namespace {
@@ -135,4 +137,33 @@ QString ListFileText(const QString &section, int columns, const QList<QStringLis
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text + section + QStringLiteral("_END\n");
+}
+
+QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(const RecordedMessage &))
+{
+    QStringList spelled;
+    for (const RecordedMessage &message : messages) {
+        if (message.message != kMsgProgress || message.param != 0)
+            spelled.append(spell(message));
+    }
+    return spelled;
+}
+
+QStringList FindingRows(const QList<RecordedMessage> &messages)
+{
+    QStringList rows;
+    for (const RecordedMessage &message : messages) {
+        if (message.message == kMsgFinding)
+            rows.append(message.text.contains(kFindingSeparator) ? message.text.section(kFindingSeparator, 1)
+                                                                   : message.text);
+    }
+    return rows;
+}
+
+QStringList TableRows(const CTable &table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        rows.append(table.GetRowText(row));
+    return rows;
 }

@@ -6,6 +6,7 @@
 // use them.
 
 #include "agent/engine/scan/inspect_event_status.h"
+#include "common/table/table.h"
 #include "agent/engine/system/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "tests/support/data_file_fixture.h"
@@ -64,6 +65,14 @@ protected:
         return true;
     }
 };
+
+// The messages of a run spelled by spell, without the throttled status texts of the walk
+// (progress without a step), which depend on the clock.
+QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(const RecordedMessage &));
+// The finding rows of a run's 1330 messages: the text after "#SEP#", the bare operating-system row whole.
+QStringList FindingRows(const QList<RecordedMessage> &messages);
+// Every row of a table as its stored text.
+QStringList TableRows(const CTable &table);
 
 // A small inspected system: a Wine-style prefix in a temporary folder with drive C: (drive_c),
 // files that the test writes, and a registry that the test builds before Open.

@@ -83,7 +83,7 @@ private:
 
 // A message as the expected sequences spell it: "1124", "1328 100", "S <status>", "P1" (a
 // progress step), "F <GUBUN>:<DB_ID>:<DISP_PRODUCT>" (a finding).
-QString Spelled(const RecordedMessage &message)
+QString SpellMessage(const RecordedMessage &message)
 {
     switch (message.message) {
     case kMsgStatus:
@@ -103,34 +103,9 @@ QString Spelled(const RecordedMessage &message)
     }
 }
 
-// The messages of a run, spelled; the throttled status texts of the walk (progress without a
-// step) depend on the clock and are left out.
 QStringList Spelled(const QList<RecordedMessage> &messages)
 {
-    QStringList spelled;
-    for (const RecordedMessage &message : messages) {
-        if (message.message != kMsgProgress || message.param != 0)
-            spelled.append(Spelled(message));
-    }
-    return spelled;
-}
-
-QStringList FindingRows(const QList<RecordedMessage> &messages)
-{
-    QStringList rows;
-    for (const RecordedMessage &message : messages) {
-        if (message.message == kMsgFinding)
-            rows.append(message.text.section(kFindingSeparator, 1));
-    }
-    return rows;
-}
-
-QStringList TableRows(const CTable &table)
-{
-    QStringList rows;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetRowText(row));
-    return rows;
+    return SpelledRun(messages, SpellMessage);
 }
 
 // The records of the history log without their times.

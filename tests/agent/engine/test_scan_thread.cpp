@@ -95,7 +95,7 @@ DriveBlock Drives(QStringView letters)
 
 // A message as the expected sequences spell it: "1124", "1328 14", "S <status>", "P1 <text>",
 // "F <GUBUN>:<DB_ID>:<PATH>" (a finding; "OS" before the bare operating-system row).
-QString Spelled(const RecordedMessage &message)
+QString SpellMessage(const RecordedMessage &message)
 {
     switch (message.message) {
     case kMsgStatus:
@@ -116,26 +116,9 @@ QString Spelled(const RecordedMessage &message)
     }
 }
 
-// The messages of a run, spelled; the throttled status texts of the walk (progress without a
-// step) depend on the clock and are left out.
 QStringList Spelled(const QList<RecordedMessage> &messages)
 {
-    QStringList spelled;
-    for (const RecordedMessage &message : messages) {
-        if (message.message != kMsgProgress || message.param != 0)
-            spelled.append(Spelled(message));
-    }
-    return spelled;
-}
-
-QStringList FindingRows(const QList<RecordedMessage> &messages)
-{
-    QStringList rows;
-    for (const RecordedMessage &message : messages) {
-        if (message.message == kMsgFinding)
-            rows.append(message.text.section(kFindingSeparator, -1));
-    }
-    return rows;
+    return SpelledRun(messages, SpellMessage);
 }
 
 // The records of the history log without their times.
@@ -274,9 +257,7 @@ void TestScanThread::sampleRun()
 
     CFileIPT saved;
     QVERIFY(saved.Open(IptPath(), true, CFileFramework::Access::ReadOnly));
-    QStringList savedRows;
-    for (int row = 0; row < saved.SwList()->GetRowCount(); ++row)
-        savedRows.append(saved.SwList()->GetRowText(row));
+    const QStringList savedRows = TableRows(*saved.SwList());
     QCOMPARE(savedRows, FindingRows(messages));
     QCOMPARE(savedRows.size(), 9);
     // The checklist's serial number path and its NULL cells.
