@@ -2,6 +2,7 @@
 
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
+#include "common/text/code_page.h"
 #include "common/text/time_text.h"
 
 #include <QFile>
@@ -16,12 +17,7 @@ QString HistoryLogPath()
 void WriteHistoryLog(const QString &text)
 {
     const QString record = QChar(0xFEFF) + GetNowString(false) + QLatin1Char('\t') + text + QStringLiteral("\r\n");
-    QByteArray bytes;
-    bytes.reserve(record.size() * 2);
-    for (const QChar c : record) {
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
+    const QByteArray bytes = ToUtf16Le(record);
 
     static std::mutex mutex;
     std::lock_guard lock(mutex);

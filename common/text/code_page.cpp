@@ -21,3 +21,26 @@ QString FromCp949(QByteArrayView bytes)
     Q_ASSERT(decoder.isValid());
     return decoder.decode(bytes);
 }
+
+QByteArray ToUtf16Le(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString FromUtf16Le(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<uchar>(bytes[i]);
+        const auto high = static_cast<uchar>(bytes[i + 1]);
+        text.append(QChar(static_cast<char16_t>(low | (high << 8))));
+    }
+    return text;
+}

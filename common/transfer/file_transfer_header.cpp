@@ -1,6 +1,7 @@
 #include "common/transfer/file_transfer_header.h"
 
 #include "common/platform/file_system.h"
+#include "common/text/code_page.h"
 #include "common/transfer/transfer_token.h"
 
 #include <limits>
@@ -19,15 +20,8 @@ constexpr char16_t kIptExtension[] = u".ipt";
 // Writes text as UTF-16LE at offset, followed by a NUL when terminate is set.
 void putUtf16(QByteArray &bytes, qsizetype offset, const QString &text, bool terminate)
 {
-    qsizetype at = offset;
-    for (const QChar c : text) {
-        bytes[at++] = static_cast<char>(c.unicode() & 0xff);
-        bytes[at++] = static_cast<char>(c.unicode() >> 8);
-    }
-    if (terminate) {
-        bytes[at++] = 0;
-        bytes[at] = 0;
-    }
+    const QByteArray units = ToUtf16Le(terminate ? text + QChar(0) : text);
+    bytes.replace(offset, units.size(), units);
 }
 
 // The UTF-16LE text of the field, up to its first NUL character.

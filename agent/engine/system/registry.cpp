@@ -1,31 +1,10 @@
 #include "agent/engine/system/registry.h"
 
+#include "common/text/code_page.h"
+
 #include <QtEndian>
 
 namespace {
-
-QByteArray utf16Bytes(const QString &text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-QString utf16Text(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto low = static_cast<uchar>(bytes[i]);
-        const auto high = static_cast<uchar>(bytes[i + 1]);
-        text.append(QChar(static_cast<char16_t>(low | (high << 8))));
-    }
-    return text;
-}
 
 QString hexBytes(const QByteArray &bytes)
 {
@@ -40,7 +19,7 @@ QString hexBytes(const QByteArray &bytes)
 
 RegistryValue RegistryValue::FromString(const QString &text, quint32 type)
 {
-    return {type, utf16Bytes(text + QChar(0))};
+    return {type, ToUtf16Le(text + QChar(0))};
 }
 
 RegistryValue RegistryValue::FromMultiString(const QStringList &strings)
@@ -48,7 +27,7 @@ RegistryValue RegistryValue::FromMultiString(const QStringList &strings)
     QString text;
     for (const QString &s : strings)
         text += s + QChar(0);
-    return {kRegMultiString, utf16Bytes(text + QChar(0))};
+    return {kRegMultiString, ToUtf16Le(text + QChar(0))};
 }
 
 RegistryValue RegistryValue::FromDword(quint32 value)
@@ -64,12 +43,12 @@ QString RegistryValue::Text() const
     case kRegString:
     case kRegExpandString:
     case kRegLink: {
-        const QString text = utf16Text(data);
+        const QString text = FromUtf16Le(data);
         const qsizetype end = text.indexOf(QChar(0));
         return end < 0 ? text : text.left(end);
     }
     case kRegMultiString: {
-        QStringList strings = utf16Text(data).split(QChar(0));
+        QStringList strings = FromUtf16Le(data).split(QChar(0));
         while (!strings.isEmpty() && strings.last().isEmpty())
             strings.removeLast();
         return strings.join(QLatin1Char('\n'));
