@@ -32,7 +32,6 @@ public:
     void EndAfterFailure(const QString &what);
 
 private:
-    void EndWithError(const QString &text);
     void Search(const FontScanContext &context);
     void SearchDocument(const FontScanContext &context);
     void SearchFolder(const FontScanContext &context);
@@ -53,30 +52,23 @@ void FontScanRun::Run()
     if (m_state.IsRunning()) {
         m_state.Post(kMsgScanStarted, 0, m_state.IptPath());
         if (!guard.IsBegun())
-            return EndWithError(u"점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오."_s);
+            return EndRunWithError(m_state, kDownloadRunningText);
         const ScanDataFiles files = LoadScanDataFiles();
         if (!files.checklist)
-            return EndWithError(u"체크리스트 파일 오류"_s);
+            return EndRunWithError(m_state, u"체크리스트 파일 오류"_s);
         // Without it every font would be reported as unlisted.
         if (!files.fontChecklist)
-            return EndWithError(u"폰트 체크리스트 파일 오류"_s);
+            return EndRunWithError(m_state, u"폰트 체크리스트 파일 오류"_s);
         QString systemError;
         const TargetSystem *system = GetTargetSystem(&systemError);
         if (!system)
-            return EndWithError(u"점검할 시스템을 열 수 없습니다. "_s + systemError);
+            return EndRunWithError(m_state, u"점검할 시스템을 열 수 없습니다. "_s + systemError);
         FontMap fonts;
         fonts.Fill(*files.fontChecklist);
         Search(FontScanContext{m_state, *system, fonts});
     }
     EndRun();
     Finish();
-}
-
-void FontScanRun::EndWithError(const QString &text)
-{
-    m_state.SetErrorText(text);
-    m_state.ClearSelective();
-    m_state.Post(kMsgChecklistError, kChecklistErrorShown, text);
 }
 
 void FontScanRun::Search(const FontScanContext &context)

@@ -8,6 +8,13 @@
 
 #include <exception>
 
+void EndRunWithError(ScanRunState &state, const QString &text)
+{
+    state.SetErrorText(text);
+    state.ClearSelective();
+    state.Post(kMsgChecklistError, kChecklistErrorShown, text);
+}
+
 void SaveRunFile(ScanRunState &state)
 {
     state.Post(kMsgSaveState, kSaveStateSaving);

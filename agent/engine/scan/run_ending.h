@@ -8,6 +8,14 @@ class ScanRunState;
 
 // The steps that end a run of either inspection worker.
 
+// The text of a run refused because a data-file download is running.
+inline const QString kDownloadRunningText =
+    QStringLiteral("점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오.");
+
+// Ends a run that cannot start: keeps text as the run's error, ends the selective choice and posts
+// 1126 with it.
+void EndRunWithError(ScanRunState &state, const QString &text);
+
 // Saves the run's inspection file to its path, posting 1327 with "saving", then "saved" or "failed".
 void SaveRunFile(ScanRunState &state);
 

@@ -23,8 +23,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kDownloadRunningText = u"점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오."_s;
-
 constexpr quint32 kUncountedAttributes = kFileAttributeSystem | kFileAttributeCompressed | kFileAttributeTemporary;
 
 bool isCountedEntry(const FolderEntry &entry)
@@ -74,7 +72,6 @@ public:
     void EndAfterFailure(const QString &what);
 
 private:
-    void EndWithError(const QString &text);
     void Inspect(const ScanContext &context);
     void EndWalk();
     void Finish();
@@ -91,14 +88,14 @@ void ScanRun::Run()
     if (m_state.IsRunning()) {
         m_state.Post(kMsgScanStarted, 0, m_state.IptPath());
         if (!guard.IsBegun())
-            return EndWithError(kDownloadRunningText);
+            return EndRunWithError(m_state, kDownloadRunningText);
         ScanDataFiles files = LoadScanDataFiles();
         if (!files.checklist)
-            return EndWithError(u"체크리스트 파일 오류"_s);
+            return EndRunWithError(m_state, u"체크리스트 파일 오류"_s);
         QString systemError;
         const TargetSystem *system = GetTargetSystem(&systemError);
         if (!system)
-            return EndWithError(u"점검할 시스템을 열 수 없습니다. "_s + systemError);
+            return EndRunWithError(m_state, u"점검할 시스템을 열 수 없습니다. "_s + systemError);
         Inspect(ScanContext{m_state, *system, std::move(files)});
     }
     EndWalk();
@@ -107,13 +104,6 @@ void ScanRun::Run()
     else
         m_state.Post(kMsgEndedWithoutResult);
     Finish();
-}
-
-void ScanRun::EndWithError(const QString &text)
-{
-    m_state.SetErrorText(text);
-    m_state.ClearSelective();
-    m_state.Post(kMsgChecklistError, kChecklistErrorShown, text);
 }
 
 void ScanRun::Inspect(const ScanContext &context)
