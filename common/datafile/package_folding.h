@@ -1,13 +1,7 @@
 #pragma once
 
+#include "common/datafile/package_matcher.h"
 #include "common/table/table.h"
-
-#include <QHash>
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-#include <vector>
 
 class CFilePackage;
 class MergeTables;
@@ -16,9 +10,7 @@ class MergeTables;
 // one by one) into one package row of a totals or result file, as the package list
 // "windowpcklist.dat" describes the packages and their editions:
 //
-//  - the findings whose DB_ID is a member of the package's SUIT are taken, the first ones in table
-//    order, one per member; their DB_IDs, in ascending numeric order and each followed by ";",
-//    form the key (members 40 and 12 give "12;40;"), which chooses the edition whose SUIT equals it;
+//  - the package and its edition are found as PackageMatcher finds them;
 //  - the package row is GUBUN "0" with the package's COMPANY, its PRODUCT followed by "(NAME)" of
 //    the edition when it has a name, the edition's PRICE and the package's SW_TYPE; an existing
 //    such row gets one more installation, else a new one is added with INSTALL_CNT 1 (and
@@ -42,25 +34,8 @@ public:
     int FoldAll(CTableMulti &findings, int userId, MergeTables &target) const;
 
 private:
-    struct Edition {
-        QString suit;
-        QString name;
-        QString price;
-    };
-    struct Package {
-        QString dbId;
-        QString company;
-        QString product;
-        QString swType;
-        QStringList members;
-        std::vector<Edition> editions;
-    };
+    // Stores one installation of the package row in target; false when nothing was stored.
+    static bool store(const PackageMatch &package, int userId, MergeTables &target);
 
-    // The finding rows of each DB_ID, in table order.
-    using RowsByDbId = QHash<QString, QList<int>>;
-
-    bool foldOne(const Package &package, CTableMulti &findings, int userId, MergeTables &target,
-                 const RowsByDbId &rowsByDbId) const;
-
-    std::vector<Package> m_packages;
+    PackageMatcher m_matcher;
 };
