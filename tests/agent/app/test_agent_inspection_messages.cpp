@@ -100,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fontOnly");
         QTest::addColumn<QList<int>>("disabledAfterRun");
         QTest::newRow("all programs") << u"0"_s << QList<int>{};
-        QTest::newRow("fonts only") << u"1"_s << sorted(kOptionButtons);
+        // Fonts only also rules out the document-font mode.
+        QTest::newRow("fonts only") << u"1"_s << sorted(kOptionButtons + QList<int>{1069});
     }
     void aRunDrivesTheBarStatusRowsAndButtons()
     {

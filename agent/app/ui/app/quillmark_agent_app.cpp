@@ -81,6 +81,7 @@ CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::runWithLock()
     if (m_dialogSetup)
         m_dialogSetup(dialog);
     dialog.exec();
+    m_exitCode = dialog.QuitCode();
     return StartResult::DialogClosed;
 }
 

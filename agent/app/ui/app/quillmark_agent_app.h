@@ -44,8 +44,9 @@ public:
 
     // Runs the start-up and the main dialog; returns when the program is to end.
     StartResult InitInstance();
-    // The program's exit code: 0 on every path, as a dialog program ends.
-    int ExitInstance() const { return 0; }
+    // The program's exit code: the main dialog's quit code (18 when it ended by its quit commands or
+    // after sending its inspection file), 0 on every other path.
+    int ExitInstance() const { return m_exitCode; }
 
     // Whether the command line holds "web" anywhere.
     bool HasWebFlag() const;
@@ -59,6 +60,7 @@ private:
     QString m_lockFolder;
     DialogSetup m_dialogSetup;
     VersionCheck m_versionCheck;
+    int m_exitCode = 0;
 };
 
 // "이미 실행되고 있습니다."

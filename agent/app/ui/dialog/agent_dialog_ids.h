@@ -16,6 +16,11 @@ inline constexpr int kIdcTitleArea = 1027; // hidden; its rectangle is where the
 inline constexpr int kCmdAbout = 16;
 inline constexpr int kCmdUpdateChecklist = 32775;
 inline constexpr int kCmdDocumentFontSearch = 32795;
+inline constexpr int kCmdOpenIpt = 32781;
+inline constexpr int kCmdSearchFile = 32777;
+inline constexpr int kCmdTransferSetting = 32799;
+inline constexpr int kCmdListExpand = 32797;
+inline constexpr int kCmdTrayQuit = 32785;
 
 // Messages (event types) the dialog posts to itself; 1128 is kMsgChecklistVersion (inspect_event.h).
 inline constexpr int kMsgStartupCheck = 1025;

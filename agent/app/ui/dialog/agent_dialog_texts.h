@@ -36,3 +36,23 @@ inline const QString kExternalIpOffline = QStringLiteral("외부 IP : 0.0.0.0");
 inline const QString kInternalIpPrefix = QStringLiteral("내부 IP : ");
 inline const QString kStillStoppingMessage =
     QStringLiteral("점검을 멈추는 중입니다. 잠시 후 다시 종료하세요.");
+
+// After the save.
+inline const QString kSaveFailedQuestion =
+    QStringLiteral("IPT파일을 저장하지 못하였습니다.\r\n다른 이름으로 파일을 저장하시겠습니까?");
+inline const QString kSaveFailedMessage = QStringLiteral("IPT파일 저장에 실패하였습니다.");
+inline const QString kSaveFailedStatus = QStringLiteral("IPT파일 저장 실패");
+inline const QString kRunDoneOpenFolderQuestion = QStringLiteral("점검이 완료되었습니다. 폴더를 여시겠습니까? ");
+inline const QString kCannotOpenMessage = QStringLiteral("%1\n을(를) 열 수 없습니다.");
+
+// Inspection files and the CSV export.
+inline const QString kIptOpenFailedMessage =
+    QStringLiteral("파일을 열 수 없습니다.\r\n파일이 손상 되었거나, IPT형식의 파일이 아닙니다.");
+inline const QString kCsvDialogFilter = QStringLiteral("저장파일(*.csv)");
+
+// Menus.
+inline const QString kOpenFileMenuText = QStringLiteral("파일 열기");
+inline const QString kSearchFileMenuText = QStringLiteral("파일 검색");
+inline const QString kTransferSettingMenuText = QStringLiteral("IP설정");
+inline const QString kListExpandMenuText = QStringLiteral("리스트 확대");
+inline const QString kTrayQuitMenuText = QStringLiteral("끝내기");

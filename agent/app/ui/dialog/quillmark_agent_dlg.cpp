@@ -8,6 +8,8 @@
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 #include "agent/app/ui/dialogs/user_dlg.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/app/ui/results/result_row.h"
+#include "agent/app/ui/transfer/send_ipt_to_console.h"
 #include "agent/app/ui/update/db_update_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "agent/app/ui/widgets/gdip_button.h"
@@ -20,10 +22,12 @@
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/transfer/transfer_token.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -36,14 +40,14 @@
 
 namespace {
 
-struct ResultColumn
+struct ResultListColumn
 {
     const char16_t *title;
     int width;
 };
 
 // The result list's columns; "최종사용일" is hidden.
-constexpr ResultColumn kResultColumns[] = {
+constexpr ResultListColumn kResultColumns[] = {
     {u"순번", 60},       {u"구분", 60},     {u"유형", 60},       {u"저작권사", 100}, {u"프로그램명", 120},
     {u"제품시리얼", 100}, {u"설치일", 80},   {u"최종사용일", 0},  {u"실행파일명", 100}, {u"파일경로", 150},
     {u"비고", 60},       {u"라이선스", 100}, {u"레지스트리", 100},
@@ -54,6 +58,7 @@ constexpr int kBalloonMaxChars = 64;
 const QColor kHeaderColour(0x1f, 0x3a, 0x5f);
 const QColor kBodyColour(0xf3, 0xf5, 0xf8);
 const QString kAppIconResource = QStringLiteral(":/images/app_icon.svg");
+const QColor kRegistryRowColour(0, 0, 255);
 
 QString idName(int id)
 {
@@ -65,6 +70,20 @@ void runDownloadDialog(CQuillmarkAgentDlg &dialog)
 {
     CDbUpdateDlg download(&dialog, &dialog);
     download.exec();
+}
+
+// Rows whose finding has a registry value are drawn blue.
+QColor registryRowColour(const CQmkListItem &item)
+{
+    const QString registry = item.GetText(kResultRegistry);
+    return registry.isEmpty() || registry == u"-" ? QColor() : kRegistryRowColour;
+}
+
+QAction *commandAction(int id, const QString &text, QObject *parent)
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(QString::number(id));
+    return action;
 }
 
 } // namespace
@@ -86,7 +105,11 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
           if (search.exec() != QDialog::Accepted)
               return std::nullopt;
           return FontSearchInput{search.Result(), search.Request()};
-      })
+      }),
+      m_iptSender([this](const QString &path) {
+          return SendIptToConsole(path, {m_transfer.ip, m_transfer.port, ReadTransferToken(QmkSettingFile())});
+      }),
+      m_desktopOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(idName(kIddQuillmarkAgentDialog));
     buildLayout();
@@ -170,37 +193,56 @@ void CQuillmarkAgentDlg::buildLayout()
     layout->addWidget(m_progress);
     layout->addLayout(footer);
 
-    connect(m_buttons.value(kClose), &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(m_buttons.value(kQuit), &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.value(kClose), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::QuitProgram);
+    connect(m_buttons.value(kQuit), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::QuitProgram);
     connect(m_buttons.value(kMinimize), &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    connect(m_buttons.value(kDetail), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleDetail);
+    connect(m_buttons.value(kFont), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleFont);
+    connect(m_buttons.value(kFontOnly), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleFontOnly);
+    connect(m_buttons.value(kDocumentFont), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleDocumentFont);
+    connect(m_buttons.value(kSelectCompany), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnSelectCompany);
+    connect(m_buttons.value(kExportCsv), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnExportCsv);
+
+    m_resultList->SetTextColourRule(registryRowColour);
+    m_resultList->SetDoubleClickHandler([this](CQmkListCtrl &, const CQmkListClick &click) { OnListDblClk(click); });
+    m_resultList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_resultList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { showListMenu(m_resultList->viewport()->mapToGlobal(position)); });
 }
 
 void CQuillmarkAgentDlg::createActions()
 {
-    auto *update = new QAction(kUpdateChecklistMenuText, this);
-    update->setObjectName(idName(kCmdUpdateChecklist));
-    connect(update, &QAction::triggered, this, &CQuillmarkAgentDlg::OnUpdateChecklist);
-    addAction(update);
+    const auto command = [this](int id, const QString &text, void (CQuillmarkAgentDlg::*handler)()) {
+        QAction *action = commandAction(id, text, this);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    QAction *open = command(kCmdOpenIpt, kOpenFileMenuText, &CQuillmarkAgentDlg::OnOpenIptCommand);
+    QAction *update = command(kCmdUpdateChecklist, kUpdateChecklistMenuText, &CQuillmarkAgentDlg::OnUpdateChecklist);
+    QAction *search = command(kCmdSearchFile, kSearchFileMenuText, &CQuillmarkAgentDlg::OnSearchFile);
+    QAction *about = command(kCmdAbout, kAboutMenuText, &CQuillmarkAgentDlg::OnAbout);
+    QAction *transfer = command(kCmdTransferSetting, kTransferSettingMenuText, &CQuillmarkAgentDlg::OnTransferSetting);
+    QAction *expand = command(kCmdListExpand, kListExpandMenuText, &CQuillmarkAgentDlg::OnListExpand);
+    QAction *trayQuit = command(kCmdTrayQuit, kTrayQuitMenuText, &CQuillmarkAgentDlg::QuitProgram);
+    command(kCmdDocumentFontSearch, QString(), &CQuillmarkAgentDlg::OnDocumentFontSearch);
 
-    auto *fontSearch = new QAction(this);
-    fontSearch->setObjectName(idName(kCmdDocumentFontSearch));
-    connect(fontSearch, &QAction::triggered, this, &CQuillmarkAgentDlg::OnDocumentFontSearch);
-    addAction(fontSearch);
-    connect(m_buttons.value(AgentButtonId::kStart), &QAbstractButton::clicked, this,
-            &CQuillmarkAgentDlg::OnStartInspection);
+    connect(m_buttons.value(AgentButtonId::kStart), &QAbstractButton::clicked, this, [this] {
+        if (m_documentFontMode)
+            OnDocumentFontSearch();
+        else
+            OnStartInspection();
+    });
 
-    auto *about = new QAction(kAboutMenuText, this);
-    about->setObjectName(idName(kCmdAbout));
-    connect(about, &QAction::triggered, this, &CQuillmarkAgentDlg::OnAbout);
-    addAction(about);
+    m_mainMenu = new QMenu(this);
+    m_mainMenu->addActions({open, update, search, about, transfer});
+    connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::showMainMenu);
+    m_listMenu = new QMenu(this);
+    m_listMenu->addAction(expand);
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(trayQuit);
     m_titleMenu = new QMenu(this);
     m_titleMenu->addAction(about);
-
-    auto *menu = new QMenu(this);
-    menu->addAction(update);
-    connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this, [this, menu] {
-        menu->popup(QCursor::pos());
-    });
 }
 
 void CQuillmarkAgentDlg::OnAbout()
@@ -233,6 +275,7 @@ void CQuillmarkAgentDlg::OnInitDialog()
     setWindowTitle(kAgentDialogTitle);
     createResultColumns();
     readUpdateFlag();
+    applyOptionLooks();
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kMsgStartupCheck)));
     m_transfer = ReadTransferSettings(QmkSettingFile());
 }
@@ -249,7 +292,7 @@ void CQuillmarkAgentDlg::createFolders()
 
 void CQuillmarkAgentDlg::createResultColumns()
 {
-    for (const ResultColumn &column : kResultColumns)
+    for (const ResultListColumn &column : kResultColumns)
         m_resultList->InsertColumn(m_resultList->ColumnCount(), QString::fromUtf16(column.title), column.width);
 }
 
@@ -305,6 +348,11 @@ void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)
     if (!m_trayIcon) {
         m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
         m_trayIcon->setToolTip(windowTitle());
+        m_trayIcon->setContextMenu(m_trayMenu);
+        connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) { onTrayActivated(reason); });
+        connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this,
+                [this] { onTrayActivated(QSystemTrayIcon::Trigger); });
     }
     m_trayIcon->show();
     if (!text.isEmpty() && text.size() <= kBalloonMaxChars)

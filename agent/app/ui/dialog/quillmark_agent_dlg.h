@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QMap>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +19,7 @@
 
 class CFileIPT;
 class CQmkListCtrl;
+struct CQmkListClick;
 class InspectEvent;
 class InspectEventVersion;
 class QAbstractButton;
@@ -48,6 +50,13 @@ public:
     };
     // Asks for the input of a document font search; nothing when the user cancels.
     using FontSearchSource = std::function<std::optional<FontSearchInput>(const UserData &suggested)>;
+    // Sends an inspection file to the console; false when nothing was sent.
+    using IptSender = std::function<bool(const QString &path)>;
+    // Opens a web address or a folder (a file URL) on the desktop; false when it could not.
+    using DesktopOpener = std::function<bool(const QUrl &url)>;
+
+    // The exit code of the program once the dialog ends by the quit commands or after a send.
+    static constexpr int kQuitExitCode = 18;
 
     // Reads the options of the settings file. prompt answers every question (null: message boxes
     // over this dialog); it must outlive the dialog.
@@ -92,8 +101,9 @@ public:
     void OnScanStatus(const QString &text);
     // 1326: the bar advances by step; a non-empty text becomes the status.
     void OnScanProgressStep(qint64 step, const QString &text);
-    // 1327: the state of the save. Saving and the self-check states are shown; what follows a
-    // finished save is not handled here yet.
+    // 1327: the state of the save. After a save, or a failed one that the user redid or gave up:
+    // the package merge, the reload, the send to the console, the folder prompt, or (IsClose) the
+    // send and the program's end. A file that was not saved is neither reloaded nor sent.
     void OnScanPhase(qint64 saveState);
     // 1328: the bar's range becomes 0 .. upper (kept whole up to the largest int).
     void OnScanProgressRange(qint64 upper);
@@ -109,6 +119,39 @@ public:
     void SetQuitWaitBound(std::chrono::milliseconds bound) { m_quitWaitBound = bound; }
     void reject() override;
     const QString &IptPath() const { return m_iptPath; }
+
+    // Opens an inspection file and fills the result list with its findings; a file that does not
+    // load is told and leaves no file open.
+    void OpenIpt(const QString &path);
+    // Saves the open inspection file under a name the user chooses: 0 saved (its path in
+    // savedPath), 1 cancelled, -1 failed or no file open.
+    int SaveIptAs(QString *savedPath = nullptr);
+    // Command 32781: an inspection file chosen in CheckOut/IPT is opened.
+    void OnOpenIptCommand();
+    // Button 1043: the result list, as shown, exported to a chosen CSV file.
+    void OnExportCsv();
+    // A double click on the result list: the rights holder's web address, or the finding's folder.
+    void OnListDblClk(const CQmkListClick &click);
+    // The option buttons (ignored while running): 1005 precise scan, 1007 font search, 1008 fonts
+    // only, 1069 document-font mode (the last three exclusive), 1009 the company selection.
+    void OnToggleDetail();
+    void OnToggleFont();
+    void OnToggleFontOnly();
+    void OnToggleDocumentFont();
+    void OnSelectCompany();
+    bool IsDocumentFontMode() const { return m_documentFontMode; }
+    // Command 32777: the file search dialog on the inspected system.
+    void OnSearchFile();
+    // Command 32799: the transfer settings dialog; on OK the console's address and port are taken.
+    void OnTransferSetting();
+    // Command 32797: the list zoom dialog.
+    void OnListExpand();
+    // Buttons 1002, 1024 and the tray menu's 32785: the program ends with kQuitExitCode.
+    void QuitProgram();
+    // kQuitExitCode once the dialog ended that way, else 0.
+    int QuitCode() const { return m_quitCode; }
+    void SetIptSender(IptSender sender);
+    void SetDesktopOpener(DesktopOpener opener);
 
     void ShowTrayBalloon(const QString &text) override;
     void RemoveTrayIcon() override;
@@ -147,7 +190,18 @@ private:
     void readUpdateFlag();
     bool handleRunMessage(const InspectEvent &message);
     bool refuseWhileWorkerActive();
+    bool waitForWorkerEnd();
     bool stopForQuit();
+    QString retrySaveAs();
+    void afterSave(const QString &savedPath);
+    void foldPackages(const QString &savedPath);
+    void openIptFolder();
+    bool sendIpt(const QString &path);
+    void applyOptionLooks();
+    void setExclusiveFontMode(int controlId);
+    void showMainMenu();
+    void showListMenu(const QPoint &globalPos);
+    void onTrayActivated(int reason);
     bool checklistReady();
     std::optional<UserData> askUserData();
     bool prepareIpt(const UserData &user);
@@ -160,6 +214,8 @@ private:
     bool m_initialised = false;
     bool m_trayIconShown = false;
     bool m_running = false;
+    bool m_documentFontMode = false;
+    int m_quitCode = 0;
     QString m_iptPath;
     std::chrono::milliseconds m_quitWaitBound{10000};
 
@@ -168,6 +224,8 @@ private:
     ChecklistUpdater m_checklistUpdater;
     UserDataSource m_userDataSource;
     FontSearchSource m_fontSearchSource;
+    IptSender m_iptSender;
+    DesktopOpener m_desktopOpener;
     std::unique_ptr<CFileIPT> m_ipt;
     bool m_selective = false;
     QMap<QString, int> m_chosenCompanies;
@@ -177,6 +235,9 @@ private:
     QLabel *m_statusText = nullptr;
     QWidget *m_titleArea = nullptr;
     QMenu *m_titleMenu = nullptr;
+    QMenu *m_mainMenu = nullptr;
+    QMenu *m_listMenu = nullptr;
+    QMenu *m_trayMenu = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QHash<int, QAbstractButton *> m_buttons;
 };

@@ -14,6 +14,15 @@ constexpr unsigned long kWorkerPollMs = 10;
 
 } // namespace
 
+bool CQuillmarkAgentDlg::waitForWorkerEnd()
+{
+    const ScanRunState &state = GetScanRunState();
+    const QDeadlineTimer deadline(m_quitWaitBound);
+    while (state.IsWorkerActive() && !deadline.hasExpired())
+        QThread::msleep(kWorkerPollMs);
+    return !state.IsWorkerActive();
+}
+
 bool CQuillmarkAgentDlg::stopForQuit()
 {
     ScanRunState &state = GetScanRunState();
@@ -21,10 +30,7 @@ bool CQuillmarkAgentDlg::stopForQuit()
         return true;
     CancelScan();
     state.StopRun();
-    const QDeadlineTimer deadline(m_quitWaitBound);
-    while (state.IsWorkerActive() && !deadline.hasExpired())
-        QThread::msleep(kWorkerPollMs);
-    if (!state.IsWorkerActive())
+    if (waitForWorkerEnd())
         return true;
     m_prompt->ShowMessage(kStillStoppingMessage);
     return false;
@@ -34,6 +40,14 @@ void CQuillmarkAgentDlg::reject()
 {
     if (stopForQuit())
         QDialog::reject();
+}
+
+void CQuillmarkAgentDlg::QuitProgram()
+{
+    if (!stopForQuit())
+        return;
+    m_quitCode = kQuitExitCode;
+    done(kQuitExitCode);
 }
 
 void CQuillmarkAgentDlg::closeEvent(QCloseEvent *event)

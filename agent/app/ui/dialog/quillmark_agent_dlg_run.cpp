@@ -18,9 +18,9 @@ namespace {
 
 using namespace AgentButtonId;
 
-// Buttons that follow the run, and the option buttons that stay off in the fonts-only mode.
-constexpr int kRunButtons[] = {kFontOnly, kDocumentFont, kStart, kMenu, kNoCommand, kHidden, kQuit, kExportCsv};
-constexpr int kFontOnlyOffButtons[] = {kDetail, kFont, kSelectCompany};
+// Buttons that follow the run, and the option buttons that also follow the fonts-only mode.
+constexpr int kRunButtons[] = {kFontOnly, kStart, kMenu, kNoCommand, kHidden, kQuit, kExportCsv};
+constexpr int kOptionButtons[] = {kDetail, kFont, kDocumentFont, kSelectCompany};
 
 constexpr int kProgressPercent = 100;
 
@@ -49,16 +49,20 @@ bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
 
 void CQuillmarkAgentDlg::setRunButtonsDisabled(bool runStarts)
 {
-    const auto apply = [this](int id, bool disabled) {
-        if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
-            button->SetDisabledLook(disabled);
-            button->setEnabled(!disabled);
-        }
-    };
     for (const int id : kRunButtons)
-        apply(id, runStarts);
-    for (const int id : kFontOnlyOffButtons)
-        apply(id, runStarts || m_options.isFontOnly != 0);
+        if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
+            button->SetDisabledLook(runStarts);
+            button->setEnabled(!runStarts);
+        }
+    if (runStarts) {
+        for (const int id : kOptionButtons)
+            if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
+                button->SetDisabledLook(true);
+                button->setEnabled(false);
+            }
+    } else {
+        applyOptionLooks();
+    }
     update();
 }
 
@@ -110,6 +114,10 @@ void CQuillmarkAgentDlg::OnScanPhase(qint64 saveState)
         m_progress->SetPos(kProgressPercent);
     } else if (saveState == kSaveStateReserved) {
         SetStatusText(kSelfCheckDoneStatus);
+    } else if (saveState == kSaveStateSaved) {
+        afterSave(m_iptPath);
+    } else if (saveState == kSaveStateFailed) {
+        afterSave(retrySaveAs());
     }
 }
 

@@ -1,0 +1,165 @@
+#include "agent/app/list/qmk_list_ctrl.h"
+#include "agent/app/ui/dialog/agent_dialog_ids.h"
+#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
+#include "agent/app/ui/dialogs/rights_holders.h"
+#include "agent/app/ui/dialogs/search_file_dlg.h"
+#include "agent/app/ui/dialogs/select_copy_dlg.h"
+#include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
+#include "agent/app/ui/transfer/transfer_setting_prompt.h"
+#include "agent/app/ui/widgets/agent_buttons.h"
+#include "agent/app/ui/widgets/gdip_button.h"
+#include "agent/app/ui/widgets/list_expand_dlg.h"
+#include "agent/engine/system/current_target_system.h"
+#include "common/datafile/data_files.h"
+#include "common/datafile/file_checklist.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+using namespace AgentButtonId;
+
+CGdipButton *imageButton(const CQuillmarkAgentDlg &dialog, int id)
+{
+    return qobject_cast<CGdipButton *>(dialog.Button(id));
+}
+
+void setLooks(CGdipButton *button, bool pressed, bool disabled)
+{
+    if (!button)
+        return;
+    button->SetPressedLook(pressed);
+    button->SetDisabledLook(disabled);
+    button->setEnabled(!disabled);
+    button->update();
+}
+
+} // namespace
+
+// The option buttons show their option; in the fonts-only mode the options it excludes are
+// disabled.
+void CQuillmarkAgentDlg::applyOptionLooks()
+{
+    const bool fontOnly = m_options.isFontOnly != 0;
+    setLooks(imageButton(*this, kDetail), m_options.isDetail != 0, fontOnly);
+    setLooks(imageButton(*this, kFont), m_options.isFont != 0, fontOnly);
+    setLooks(imageButton(*this, kFontOnly), fontOnly, false);
+    setLooks(imageButton(*this, kDocumentFont), m_documentFontMode, fontOnly);
+    setLooks(imageButton(*this, kSelectCompany), false, fontOnly);
+}
+
+void CQuillmarkAgentDlg::OnToggleDetail()
+{
+    if (m_running || m_documentFontMode)
+        return;
+    m_options.isDetail = m_options.isDetail != 0 ? 0 : 1;
+    setLooks(imageButton(*this, kDetail), m_options.isDetail != 0, false);
+}
+
+// Font search, fonts only and the document-font mode exclude each other.
+void CQuillmarkAgentDlg::setExclusiveFontMode(int controlId)
+{
+    bool font = m_options.isFont != 0;
+    bool fontOnly = m_options.isFontOnly != 0;
+    bool document = m_documentFontMode;
+    bool &toggled = controlId == kFont ? font : controlId == kFontOnly ? fontOnly : document;
+    toggled = !toggled;
+    if (toggled) {
+        font = controlId == kFont;
+        fontOnly = controlId == kFontOnly;
+        document = controlId == kDocumentFont;
+    }
+    m_options.isFont = font ? 1 : 0;
+    m_options.isFontOnly = fontOnly ? 1 : 0;
+    m_documentFontMode = document;
+    applyOptionLooks();
+}
+
+void CQuillmarkAgentDlg::OnToggleFont()
+{
+    if (!m_running)
+        setExclusiveFontMode(kFont);
+}
+
+void CQuillmarkAgentDlg::OnToggleFontOnly()
+{
+    if (!m_running)
+        setExclusiveFontMode(kFontOnly);
+}
+
+void CQuillmarkAgentDlg::OnToggleDocumentFont()
+{
+    if (!m_running)
+        setExclusiveFontMode(kDocumentFont);
+}
+
+// The chosen rights holders limit the next inspection, which starts at once.
+void CQuillmarkAgentDlg::OnSelectCompany()
+{
+    if (m_running || m_documentFontMode || !checklistReady())
+        return;
+    CGdipButton *button = imageButton(*this, kSelectCompany);
+    setLooks(button, true, false);
+    CSelectCopyDlg select(RightsHoldersOf(*GetCheckListFile()->CheckList()), *m_prompt, this);
+    const bool chosen = select.exec() == QDialog::Accepted;
+    setLooks(button, false, false);
+    if (!chosen)
+        return;
+    SetSelectedCompanyChoice(select.Result());
+    OnStartInspection();
+}
+
+void CQuillmarkAgentDlg::OnSearchFile()
+{
+    QString error;
+    const TargetSystem *system = GetTargetSystem(&error);
+    if (!system) {
+        m_prompt->ShowMessage(kNoTargetSystemMessage.arg(error));
+        return;
+    }
+    CSearchFileDlg search(*system, *m_prompt, this);
+    search.exec();
+}
+
+void CQuillmarkAgentDlg::OnTransferSetting()
+{
+    DialogTransferSettingPrompt prompt(this);
+    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return sendIpt(path); }, prompt, this);
+    if (setting.exec() != QDialog::Accepted)
+        return;
+    m_transfer.ip = setting.Address();
+    m_transfer.port = setting.Port();
+}
+
+void CQuillmarkAgentDlg::OnListExpand()
+{
+    CListExpandDlg expand(*m_resultList, this);
+    expand.exec();
+}
+
+// The menu of button 1026: open a file, update the checklist, search files, about, transfer settings.
+void CQuillmarkAgentDlg::showMainMenu()
+{
+    m_mainMenu->popup(QCursor::pos());
+}
+
+void CQuillmarkAgentDlg::showListMenu(const QPoint &globalPos)
+{
+    m_listMenu->popup(globalPos);
+}
+
+void CQuillmarkAgentDlg::onTrayActivated(int reason)
+{
+    if (reason == QSystemTrayIcon::Trigger) {
+        showNormal();
+        raise();
+        activateWindow();
+    } else if (reason == QSystemTrayIcon::Context) {
+        m_trayMenu->popup(QCursor::pos());
+    }
+}
