@@ -30,3 +30,8 @@ TransferSettings ReadTransferSettings(const ProfileFile &settings)
     transfer.port = settings.ReadString(kFileTransferSection, kTransferPortKey, kDefaultTransferPort, kTransferPortBuffer);
     return transfer;
 }
+
+QString ReadExternalIpUrl(const ProfileFile &settings)
+{
+    return settings.ReadString(kSettingSection, kExternalIpUrlKey, u"", kExternalIpUrlBuffer).trimmed();
+}

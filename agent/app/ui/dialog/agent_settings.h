@@ -19,6 +19,7 @@ inline constexpr char16_t kAlertMsgKey[] = u"AlertMsg";
 inline constexpr char16_t kUpdateFlagKey[] = u"UpdateFlag";
 inline constexpr char16_t kLatestUpdateDateKey[] = u"LatestUpdateDate";
 inline constexpr char16_t kTimeoutKey[] = u"Timeout";
+inline constexpr char16_t kExternalIpUrlKey[] = u"ExternalIpUrl";
 // Keys of section "FileTransfer".
 inline constexpr char16_t kTransferIpKey[] = u"IP";
 inline constexpr char16_t kTransferPortKey[] = u"PORT";
@@ -28,6 +29,7 @@ inline constexpr int kSettingTextBuffer = 260;
 inline constexpr int kUpdateDateBuffer = 11;
 inline constexpr int kTransferIpBuffer = 1024;
 inline constexpr int kTransferPortBuffer = 16;
+inline constexpr int kExternalIpUrlBuffer = 1024;
 
 inline constexpr char16_t kDefaultTimeout[] = u"3000";
 inline constexpr char16_t kDefaultTransferPort[] = u"8090";
@@ -59,3 +61,7 @@ struct TransferSettings
 };
 
 TransferSettings ReadTransferSettings(const ProfileFile &settings);
+
+// The address of the IP-echo service (kExternalIpUrlKey), blanks trimmed; "" (nothing is asked) when
+// the key is missing or empty.
+QString ReadExternalIpUrl(const ProfileFile &settings);

@@ -1,6 +1,8 @@
 #include "agent/app/ui/dialog/network_text.h"
 
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "common/net/connection_check.h"
+#include "common/net/external_address.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -30,7 +32,13 @@ QString AdapterListText(const QList<QNetworkInterface> &adapters)
     return text;
 }
 
-QString NetworkText()
+QString NetworkText(const QString &externalIpUrl, const ReachabilityCheck &isServerReachable)
 {
-    return kExternalIpOffline + AdapterListText(QNetworkInterface::allInterfaces());
+    const QString external = isServerReachable(kReachabilityTimeoutMs) ? GetExternalIpText(externalIpUrl) : kExternalIpOffline;
+    return external + AdapterListText(QNetworkInterface::allInterfaces());
+}
+
+QString NetworkText(const QString &externalIpUrl)
+{
+    return NetworkText(externalIpUrl, IsUpdateServerReachable);
 }

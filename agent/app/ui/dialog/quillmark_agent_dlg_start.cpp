@@ -12,6 +12,7 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
 #include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
 #include "common/text/time_text.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
     m_ipt->Header()->InsertRow(
         QStringList{CQuillmarkAgentApp::kProgramVersion, GetNowString(true), QStringLiteral("-")}.join(kCellSeparator),
         kCellSeparator);
-    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText()), kCellSeparator);
+    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText(ReadExternalIpUrl(QmkSettingFile()))), kCellSeparator);
     m_iptPath = iptPath;
     return true;
 }
