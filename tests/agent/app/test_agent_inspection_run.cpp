@@ -2,6 +2,7 @@
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/ui/results/result_row.h"
+#include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "agent/engine/system/current_target_system.h"
@@ -62,6 +63,35 @@ QStringList swListColumn(const CFileIPT &ipt, const QString &column)
     return texts;
 }
 
+// Saves an image of the dialog as the finding with the given number arrives, while the run goes on.
+class FindingGrabber : public QObject
+{
+public:
+    FindingGrabber(QWidget &dialog, int finding, QString imagePath)
+        : m_dialog(dialog), m_finding(finding), m_imagePath(std::move(imagePath))
+    {
+        dialog.installEventFilter(this);
+    }
+    bool Grabbed() const { return m_grabbed; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == static_cast<QEvent::Type>(kMsgFinding) && ++m_seen == m_finding) {
+            m_dialog.resize(1000, 640);
+            m_grabbed = m_dialog.grab().save(m_imagePath);
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_dialog;
+    int m_finding;
+    QString m_imagePath;
+    int m_seen = 0;
+    bool m_grabbed = false;
+};
+
 } // namespace
 
 class TestAgentInspectionRun : public QObject
@@ -94,6 +124,12 @@ private Q_SLOTS:
     {
         ScriptedPrompt prompt;
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        QStringList sent;
+        dialog.SetIptSender([&](const QString &path) {
+            sent << path;
+            return true;
+        });
+        const FindingGrabber grabber(dialog, 3, QStringLiteral(QMK_BINARY_DIR "/agent_dialog_during_inspection.png"));
         QStringList offeredDrives;
         dialog.SetUserDataSource([&](const UserData &, const QStringList &drives) -> std::optional<UserData> {
             offeredDrives = drives;
@@ -107,10 +143,13 @@ private Q_SLOTS:
 
         QCOMPARE(offeredDrives, (QStringList{u"C:\\"_s, u"D:\\"_s}));
         QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(grabber.Grabbed());
+        QCOMPARE(prompt.questions, QStringList{u"점검이 완료되었습니다. 폴더를 여시겠습니까? "_s});
         QVERIFY(!dialog.IsRunning());
         const QString iptPath = CheckOutFolder() + u"IPT/총무_팀_홍길동_a_b.ipt"_s;
         QCOMPARE(QFileInfo(dialog.IptPath()).absoluteFilePath(), QFileInfo(iptPath).absoluteFilePath());
         QVERIFY(QFileInfo(iptPath).isFile());
+        QCOMPARE(sent, QStringList{dialog.IptPath()});
 
         const CFileIPT &ipt = *CurrentIptOf(dialog);
         QCOMPARE(ipt.Header()->GetValue(0, u"CheckListVer"_s), u"-"_s);
