@@ -153,13 +153,12 @@ void CQuillmarkAgentDlg::showListMenu(const QPoint &globalPos)
     m_listMenu->popup(globalPos);
 }
 
+// A click on the tray icon brings the window back; its context menu (끝내기) is the icon's own.
 void CQuillmarkAgentDlg::onTrayActivated(int reason)
 {
-    if (reason == QSystemTrayIcon::Trigger) {
-        showNormal();
-        raise();
-        activateWindow();
-    } else if (reason == QSystemTrayIcon::Context) {
-        m_trayMenu->popup(QCursor::pos());
-    }
+    if (reason != QSystemTrayIcon::Trigger)
+        return;
+    showNormal();
+    raise();
+    activateWindow();
 }
