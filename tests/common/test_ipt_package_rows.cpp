@@ -4,10 +4,13 @@
 #include "common/datafile/ipt_package_rows.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/merge_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+using RstFixture::Column;
 
 namespace {
 
@@ -22,14 +25,6 @@ std::unique_ptr<CFileIPT> findingsOf(const QStringList &dbIds)
                                dbId + u'-' + QString::number(row) + u".exe"_s});
     }
     return MakeInspection(pc);
-}
-
-QStringList column(const CTableMulti &table, const QString &name)
-{
-    QStringList cells;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        cells.append(table.GetValue(row, name));
-    return cells;
 }
 
 } // namespace
@@ -98,8 +93,8 @@ void TestIptPackageRows::foldsWhatTheEditionsAllow()
     const std::unique_ptr<CFileIPT> ipt = findingsOf(dbIds);
 
     QCOMPARE(MergePackageRows(*ipt, packages.get(), *ipt->SwList()), folds);
-    QCOMPARE(column(*ipt->SwList(), u"DISP_PRODUCT"_s), products);
-    QCOMPARE(column(*ipt->SwList(), u"EXE_FILE"_s), exeFiles);
+    QCOMPARE(Column(*ipt->SwList(), u"DISP_PRODUCT"_s), products);
+    QCOMPARE(Column(*ipt->SwList(), u"EXE_FILE"_s), exeFiles);
 }
 
 void TestIptPackageRows::refusedPackageRowKeepsTheMembers()
@@ -113,14 +108,14 @@ void TestIptPackageRows::refusedPackageRowKeepsTheMembers()
     findings.AddRow({u"1"_s, u"12"_s, u"b.exe"_s});
 
     QCOMPARE(MergePackageRows(ipt, packages.get(), findings), 0);
-    QCOMPARE(column(findings, u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
+    QCOMPARE(Column(findings, u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
 }
 
 void TestIptPackageRows::noPackageListChangesNothing()
 {
     const std::unique_ptr<CFileIPT> ipt = findingsOf({u"40"_s, u"12"_s});
     QCOMPARE(MergePackageRows(*ipt, nullptr, *ipt->SwList()), 0);
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
 }
 
 // A PC whose package was folded by the agent and one whose package the totals merge folds share
@@ -137,9 +132,9 @@ void TestIptPackageRows::packageFindingCountsOnTheTotalsPackageRow()
 
     QVERIFY(totals.AddIPT(foldedByMerge.get()));
     QVERIFY(totals.AddIPT(foldedByAgent.get()));
-    QCOMPARE(column(*totals.SwList(), u"PRODUCT"_s), QStringList{u"Bluefin Office(Pro)"_s});
-    QCOMPARE(column(*totals.SwList(), u"INSTALL_CNT"_s), QStringList{u"2"_s});
-    QCOMPARE(column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"40-1.exe;12-0.exe;"_s, u"12-1.exe;40-0.exe;"_s}));
+    QCOMPARE(Column(*totals.SwList(), u"PRODUCT"_s), QStringList{u"Bluefin Office(Pro)"_s});
+    QCOMPARE(Column(*totals.SwList(), u"INSTALL_CNT"_s), QStringList{u"2"_s});
+    QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"40-1.exe;12-0.exe;"_s, u"12-1.exe;40-0.exe;"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestIptPackageRows)

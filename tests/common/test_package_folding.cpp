@@ -5,10 +5,13 @@
 #include "common/datafile/package_folding.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/merge_fixture.h"
+#include "tests/support/rst_views.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+using RstFixture::Column;
 
 namespace {
 
@@ -31,14 +34,6 @@ std::unique_ptr<CFileIPT> findingsOf(const QStringList &dbIds)
     for (int row = 0; row < dbIds.size(); ++row)
         pc.findings.push_back(member(dbIds.at(row), dbIds.at(row) + u'-' + QString::number(row) + u".exe"_s));
     return MakeInspection(pc);
-}
-
-QStringList column(const CTableMulti &table, const QString &name)
-{
-    QStringList cells;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        cells.append(table.GetValue(row, name));
-    return cells;
 }
 
 QStringList rowTexts(const CTable &table)
@@ -83,17 +78,17 @@ void TestPackageFolding::foldsTheFullEditionThenThePlainOneThenNothing()
     QCOMPARE(rowTexts(*totals.PcHistory()),
              QStringList{u"0\t0\t12-2.exe;40-0.exe;\tC:\\Program Files\\Part 12\\12-2.exe;C:\\Program Files\\Part 40\\40-0.exe;"_s
                          u"\t2024-05-01;2024-05-01;\t-;-;\t2024-05-02;2024-05-02;"_s});
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"7"_s, u"12"_s}));
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"7"_s, u"12"_s}));
 
     QCOMPARE(totals.Packaging(ipt->SwList(), 0), 1);
-    QCOMPARE(column(*totals.SwList(), u"PRODUCT"_s), (QStringList{u"Bluefin Office(Pro)"_s, u"Bluefin Office"_s}));
-    QCOMPARE(column(*totals.SwList(), u"PRICE"_s), (QStringList{u"300000"_s, u"100000"_s}));
-    QCOMPARE(column(*totals.PcHistory(), u"EXE_FILE"_s).last(), QStringLiteral("12-3.exe;"));
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
+    QCOMPARE(Column(*totals.SwList(), u"PRODUCT"_s), (QStringList{u"Bluefin Office(Pro)"_s, u"Bluefin Office"_s}));
+    QCOMPARE(Column(*totals.SwList(), u"PRICE"_s), (QStringList{u"300000"_s, u"100000"_s}));
+    QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s).last(), QStringLiteral("12-3.exe;"));
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
 
     QCOMPARE(totals.Packaging(ipt->SwList(), 0), 0);
     QCOMPARE(totals.SwList()->GetRowCount(), 2);
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
 }
 
 void TestPackageFolding::foldsIntoTheThirteenColumnTableWithNoRightsOwned()
@@ -112,9 +107,9 @@ void TestPackageFolding::foldsIntoTheThirteenColumnTableWithNoRightsOwned()
     QCOMPARE(rowTexts(programs),
              (QStringList{u"4\t0\t500\tBLUEFIN SYSTEMS\tbluefin office\t100000\t3\t-\t1\t-\t-\t-\t2"_s,
                           u"5\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t1\t-\t1\t-\t-\t-\t0"_s}));
-    QCOMPARE(column(history, u"USER_ID"_s), (QStringList{u"3"_s, u"3"_s}));
-    QCOMPARE(column(history, u"SW_ID"_s), (QStringList{u"5"_s, u"4"_s}));
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
+    QCOMPARE(Column(history, u"USER_ID"_s), (QStringList{u"3"_s, u"3"_s}));
+    QCOMPARE(Column(history, u"SW_ID"_s), (QStringList{u"5"_s, u"4"_s}));
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), QStringList{u"7"_s});
 }
 
 void TestPackageFolding::editionKey_data()
@@ -154,8 +149,8 @@ void TestPackageFolding::editionKey()
     const std::unique_ptr<CFileIPT> ipt = findingsOf(dbIds);
 
     QCOMPARE(totals.Packaging(ipt->SwList(), 0), folded.isEmpty() ? 0 : 1);
-    QCOMPARE(column(*totals.SwList(), u"PRODUCT"_s), folded.isEmpty() ? QStringList{} : QStringList{folded});
-    QCOMPARE(column(*ipt->SwList(), u"DB_ID"_s), left);
+    QCOMPARE(Column(*totals.SwList(), u"PRODUCT"_s), folded.isEmpty() ? QStringList{} : QStringList{folded});
+    QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), left);
 }
 
 void TestPackageFolding::twoCopiesOfAPackageGiveTwoInstallationsOfOneRow()
@@ -171,7 +166,7 @@ void TestPackageFolding::twoCopiesOfAPackageGiveTwoInstallationsOfOneRow()
     QVERIFY(totals.AddIPT(ipt.get()));
     QCOMPARE(rowTexts(*totals.SwList()),
              QStringList{u"0\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t2\t-\t1\t-\t-\t-"_s});
-    QCOMPARE(column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"b.exe;a.exe;"_s, u"d.exe;c.exe;"_s}));
+    QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"b.exe;a.exe;"_s, u"d.exe;c.exe;"_s}));
     QCOMPARE(ipt->SwList()->GetRowCount(), 0);
 }
 
