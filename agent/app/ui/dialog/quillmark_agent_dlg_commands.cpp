@@ -1,5 +1,4 @@
 #include "agent/app/list/qmk_list_ctrl.h"
-#include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/ui/dialogs/rights_holders.h"
@@ -15,7 +14,6 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_checklist.h"
 
-#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
