@@ -1,7 +1,10 @@
 #include "tests/support/scan_fixture.h"
 
 #include "agent/engine/scan/scan_messages.h"
+#include "common/log/history_log.h"
+#include "common/text/code_page.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -166,4 +169,15 @@ QStringList TableRows(const CTable &table)
     for (int row = 0; row < table.GetRowCount(); ++row)
         rows.append(table.GetRowText(row));
     return rows;
+}
+
+QStringList HistoryLogTexts()
+{
+    QFile file(HistoryLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList records;
+    for (const QString &line : FromUtf16Le(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        records.append(line.section(QLatin1Char('\t'), 1).remove(QChar(0xFEFF)));
+    return records;
 }

@@ -73,6 +73,8 @@ QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(
 QStringList FindingRows(const QList<RecordedMessage> &messages);
 // Every row of a table as its stored text.
 QStringList TableRows(const CTable &table);
+// The records of the history log, without their times and byte-order marks.
+QStringList HistoryLogTexts();
 
 // A small inspected system: a Wine-style prefix in a temporary folder with drive C: (drive_c),
 // files that the test writes, and a registry that the test builds before Open.

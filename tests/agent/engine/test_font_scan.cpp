@@ -7,7 +7,6 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_checklist.h"
 #include "common/datafile/file_ipt.h"
-#include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "tests/support/sample_data_files.h"
 #include "tests/support/scan_fixture.h"
@@ -106,20 +105,6 @@ QString SpellMessage(const RecordedMessage &message)
 QStringList Spelled(const QList<RecordedMessage> &messages)
 {
     return SpelledRun(messages, SpellMessage);
-}
-
-// The records of the history log without their times.
-QStringList HistoryTexts()
-{
-    QFile file(HistoryLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    QStringList records;
-    for (const QString &line : text.split(u"\r\n"_s, Qt::SkipEmptyParts))
-        records.append(line.section(u'\t', 1).remove(QChar(0xFEFF)));
-    return records;
 }
 
 // "S 경과 시간 : <n>초, " followed by counts.
@@ -253,7 +238,7 @@ void TestFontScan::folderRun()
     CFileIPT saved;
     QVERIFY(saved.Open(IptPath(), true, CFileFramework::Access::ReadOnly));
     QCOMPARE(TableRows(*saved.SwList()), FindingRows(messages));
-    const QStringList history = HistoryTexts();
+    const QStringList history = HistoryLogTexts();
     QCOMPARE(history.first(), u"옵션 (폰트만), 점검 시작 "_s);
     QCOMPARE(history.last(), summary.mid(2) + u", 점검 종료"_s);
 }
@@ -338,7 +323,7 @@ void TestFontScan::runWithoutReceiver()
     CFileIPT saved;
     QVERIFY(saved.Open(IptPath(), true, CFileFramework::Access::ReadOnly));
     QCOMPARE(saved.SwList()->GetRowCount(), 6);
-    QVERIFY(HistoryTexts().last().endsWith(u", (1 한글, 1 PDF)/(총 4), 읽지 못한 문서 1, 점검 종료"_s));
+    QVERIFY(HistoryLogTexts().last().endsWith(u", (1 한글, 1 PDF)/(총 4), 읽지 못한 문서 1, 점검 종료"_s));
 }
 
 void TestFontScan::stopDuringTheCount()
@@ -355,7 +340,7 @@ void TestFontScan::stopDuringTheCount()
     // The documents are never walked.
     QCOMPARE(observer->listings.load(), 1);
     QVERIFY(!QFile::exists(IptPath()));
-    QVERIFY(HistoryTexts().last().endsWith(u"(총 0), 점검 종료"_s));
+    QVERIFY(HistoryLogTexts().last().endsWith(u"(총 0), 점검 종료"_s));
 }
 
 void TestFontScan::stopDuringTheWalk()
@@ -378,7 +363,7 @@ void TestFontScan::stopDuringTheWalk()
     QVERIFY2(IsSummary(summary, u"(0 한글, 0 PDF)/(총 0)"_s) || IsSummary(summary, u"(0 한글, 0 PDF)/(총 1)"_s),
              qPrintable(summary));
     QVERIFY(!QFile::exists(IptPath()));
-    QCOMPARE(HistoryTexts().last(), summary.mid(2) + u", 점검 종료"_s);
+    QCOMPARE(HistoryLogTexts().last(), summary.mid(2) + u", 점검 종료"_s);
 }
 
 void TestFontScan::missingChecklists_data()
@@ -403,7 +388,7 @@ void TestFontScan::missingChecklists()
     QCOMPARE(messages.last().text, error);
     QCOMPARE(GetScanRunState().ErrorText(), error);
     QVERIFY(!GetScanRunState().IsSelective());
-    QCOMPARE(HistoryTexts(), QStringList{u"옵션 (폰트만), 점검 시작 "_s});
+    QCOMPARE(HistoryLogTexts(), QStringList{u"옵션 (폰트만), 점검 시작 "_s});
     QVERIFY(!QFile::exists(IptPath()));
 }
 

@@ -6,7 +6,6 @@
 #include "agent/engine/system/current_target_system.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
-#include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "tests/support/sample_data_files.h"
 #include "tests/support/scan_fixture.h"
@@ -119,20 +118,6 @@ QString SpellMessage(const RecordedMessage &message)
 QStringList Spelled(const QList<RecordedMessage> &messages)
 {
     return SpelledRun(messages, SpellMessage);
-}
-
-// The records of the history log without their times.
-QStringList HistoryTexts()
-{
-    QFile file(HistoryLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    QStringList records;
-    for (const QString &line : text.split(u"\r\n"_s, Qt::SkipEmptyParts))
-        records.append(line.section(u'\t', 1));
-    return records;
 }
 
 const QString kSummaryPattern = u"^S 경과 시간 : \\d+초, 총 %1$"_s;
@@ -264,7 +249,7 @@ void TestScanThread::sampleRun()
     QCOMPARE(savedRows[4].split(u'\t').mid(12, 1), QStringList{u"GW-3210-5543-7781"_s});
     QCOMPARE(savedRows[4].split(u'\t').mid(19), (QStringList{u"Y"_s, u"https://garamsoft.example/word"_s, u"-"_s}));
 
-    const QStringList history = HistoryTexts();
+    const QStringList history = HistoryLogTexts();
     QVERIFY(history.size() >= 2);
     QCOMPARE(history.first(), u"옵션 (기본), 점검 시작 "_s);
     QVERIFY2(history.last().endsWith(u", 총 %1, 점검 종료"_s.arg(SampleFileCount(kDrivesCD))), qPrintable(history.last()));
@@ -342,7 +327,7 @@ void TestScanThread::sampleRunModes()
     QVERIFY2(messages.last().text.endsWith(summary.arg(SampleFileCount(walked))), qPrintable(messages.last().text));
     QCOMPARE(messages.at(messages.size() - 2).param, kSaveStateSaved);
     QFETCH(QString, mode);
-    QCOMPARE(HistoryTexts().first(), u"옵션 ("_s + mode + u"), 점검 시작 "_s);
+    QCOMPARE(HistoryLogTexts().first(), u"옵션 ("_s + mode + u"), 점검 시작 "_s);
 }
 
 void TestScanThread::stopDuringTheWalk()
@@ -362,7 +347,7 @@ void TestScanThread::stopDuringTheWalk()
                                    u"S D 드라이브 검사 완료."_s, u"1125"_s, u"1329"_s}));
     QVERIFY2(QRegularExpression(kSummaryPattern.arg(1)).match(summary).hasMatch(), qPrintable(summary));
     QVERIFY(!QFile::exists(IptPath()));
-    QVERIFY(HistoryTexts().last().endsWith(u", 총 1, 점검 종료"_s));
+    QVERIFY(HistoryLogTexts().last().endsWith(u", 총 1, 점검 종료"_s));
 }
 
 void TestScanThread::missingChecklist()
@@ -375,7 +360,7 @@ void TestScanThread::missingChecklist()
     QCOMPARE(messages.last().text, u"체크리스트 파일 오류"_s);
     QCOMPARE(GetScanRunState().ErrorText(), u"체크리스트 파일 오류"_s);
     QVERIFY(!GetScanRunState().IsSelective());
-    QCOMPARE(HistoryTexts(), QStringList{u"옵션 (선별), 점검 시작 "_s});
+    QCOMPARE(HistoryLogTexts(), QStringList{u"옵션 (선별), 점검 시작 "_s});
     QVERIFY(!QFile::exists(IptPath()));
 }
 
