@@ -115,7 +115,8 @@ public:
     void CancelScan();
     bool IsRunning() const { return m_running; }
     // Closing while the worker has not returned stops the run and waits at most bound for it; when
-    // it is still busy then, the dialog stays open and says so.
+    // it is still busy then, the dialog stays open and says so. What follows a save waits as long
+    // for the worker to write its summary.
     void SetQuitWaitBound(std::chrono::milliseconds bound) { m_quitWaitBound = bound; }
     void reject() override;
     const QString &IptPath() const { return m_iptPath; }
