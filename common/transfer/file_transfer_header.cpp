@@ -2,6 +2,7 @@
 
 #include "common/platform/file_system.h"
 #include "common/text/code_page.h"
+#include "common/text/nul_text.h"
 #include "common/transfer/transfer_token.h"
 
 #include <limits>
@@ -27,15 +28,7 @@ void putUtf16(QByteArray &bytes, qsizetype offset, const QString &text, bool ter
 // The UTF-16LE text of the field, up to its first NUL character.
 QString getUtf16(QByteArrayView bytes, qsizetype offset, qsizetype fieldBytes)
 {
-    QString text;
-    for (qsizetype at = offset; at + 1 < offset + fieldBytes; at += 2) {
-        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at])
-                                                | (static_cast<unsigned char>(bytes[at + 1]) << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
-    return text;
+    return UpToFirstNul(FromUtf16Le(bytes.sliced(offset, fieldBytes)));
 }
 
 bool isWellFormedName(const QString &name)

@@ -1,6 +1,7 @@
 #include "agent/engine/system/registry.h"
 
 #include "common/text/code_page.h"
+#include "common/text/nul_text.h"
 
 #include <QtEndian>
 
@@ -42,17 +43,10 @@ QString RegistryValue::Text() const
     switch (type) {
     case kRegString:
     case kRegExpandString:
-    case kRegLink: {
-        const QString text = FromUtf16Le(data);
-        const qsizetype end = text.indexOf(QChar(0));
-        return end < 0 ? text : text.left(end);
-    }
-    case kRegMultiString: {
-        QStringList strings = FromUtf16Le(data).split(QChar(0));
-        while (!strings.isEmpty() && strings.last().isEmpty())
-            strings.removeLast();
-        return strings.join(QLatin1Char('\n'));
-    }
+    case kRegLink:
+        return UpToFirstNul(FromUtf16Le(data));
+    case kRegMultiString:
+        return SplitNulList(FromUtf16Le(data)).join(QLatin1Char('\n'));
     case kRegDword:
     case kRegDwordBigEndian:
         if (const auto number = Dword())

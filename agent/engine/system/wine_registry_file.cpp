@@ -2,6 +2,7 @@
 
 #include "common/platform/debug_log.h"
 #include "common/text/code_page.h"
+#include "common/text/nul_text.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -160,14 +161,9 @@ RegistryValue hexValue(quint32 type, const QByteArray &bytes, FileFormat format)
     if (format != FileFormat::Export4 || (type != kRegString && type != kRegExpandString && type != kRegMultiString))
         return {type, bytes};
     const QString text = FromCp949(bytes);
-    if (type == kRegMultiString) {
-        QStringList strings = text.split(QChar(0));
-        while (!strings.isEmpty() && strings.last().isEmpty())
-            strings.removeLast();
-        return RegistryValue::FromMultiString(strings);
-    }
-    const qsizetype end = text.indexOf(QChar(0));
-    return RegistryValue::FromString(end < 0 ? text : text.left(end), type);
+    if (type == kRegMultiString)
+        return RegistryValue::FromMultiString(SplitNulList(text));
+    return RegistryValue::FromString(UpToFirstNul(text), type);
 }
 
 // Reads a whole file into one hive.
@@ -323,12 +319,8 @@ private:
         const std::optional<QString> text = readEscaped(data, at, QLatin1Char('"'), file_.format);
         if (!text || !isBlank(QStringView(data).sliced(at)))
             return std::nullopt;
-        if (type == kRegMultiString) {
-            QStringList strings = text->split(QChar(0));
-            while (!strings.isEmpty() && strings.last().isEmpty())
-                strings.removeLast();
-            return RegistryValue::FromMultiString(strings);
-        }
+        if (type == kRegMultiString)
+            return RegistryValue::FromMultiString(SplitNulList(*text));
         return RegistryValue::FromString(*text, type);
     }
 
