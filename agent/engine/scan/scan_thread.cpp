@@ -13,6 +13,7 @@
 #include "agent/engine/scan/scan_texts.h"
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
+#include "agent/engine/walk/deep_search.h"
 #include "agent/engine/walk/font_exe_search.h"
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
@@ -23,20 +24,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr quint32 kUncountedAttributes = kFileAttributeSystem | kFileAttributeCompressed | kFileAttributeTemporary;
-
-bool isCountedEntry(const FolderEntry &entry)
-{
-    return !entry.HasAttribute(kUncountedAttributes)
-        && !(entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
-}
-
 // The folders directly in a first-level folder: each one is a progress step of the walk.
 int countSecondLevel(const TargetSystem &system, const QString &folder)
 {
     int count = 0;
     for (const FolderEntry &entry : system.ListFolder(folder).value_or(QList<FolderEntry>())) {
-        if (!isCountedEntry(entry))
+        if (nsHWP::IsPassedOver(entry))
             continue;
         if (entry.name.endsWith(u".app"_s, Qt::CaseInsensitive)) {
             DebugLog(u"skip count. \r\n"_s);
@@ -54,7 +47,7 @@ int countDrive(const TargetSystem &system, QChar letter)
     for (const FolderEntry &entry : system.ListFolder(QString(letter) + u":\\"_s).value_or(QList<FolderEntry>())) {
         // The Windows folder is never walked.
         const bool windows = entry.windowsPath.indexOf(u":\\windows"_s, 0, Qt::CaseInsensitive) > 0;
-        if (!isCountedEntry(entry) || !entry.IsFolder() || windows)
+        if (nsHWP::IsPassedOver(entry) || !entry.IsFolder() || windows)
             continue;
         count += 1 + countSecondLevel(system, entry.windowsPath);
     }

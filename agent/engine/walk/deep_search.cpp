@@ -27,14 +27,9 @@ struct OpenFolder {
     qsizetype next = 0;
 };
 
-bool isPassedOver(const FolderEntry &entry)
-{
-    return entry.HasAttribute(kPassedOverAttributes) || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
-}
-
 bool isEnterable(const FolderEntry &entry)
 {
-    return entry.IsFolder() && !isPassedOver(entry);
+    return entry.IsFolder() && !IsPassedOver(entry);
 }
 
 int listingThreads()
@@ -43,6 +38,11 @@ int listingThreads()
 }
 
 } // namespace
+
+bool IsPassedOver(const FolderEntry &entry)
+{
+    return entry.HasAttribute(kPassedOverAttributes) || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
+}
 
 DeepSearch::DeepSearch(const TargetSystem *system)
     : system_(system)
@@ -84,7 +84,7 @@ void DeepSearch::SearchDir(const QString &folder)
         }
         const qsizetype index = top.next++;
         const FolderEntry &entry = top.entries[index];
-        if (isPassedOver(entry))
+        if (IsPassedOver(entry))
             continue;
         currentFolder_ = top.windowsPath;
         if (entry.IsFolder()) {

@@ -10,13 +10,17 @@ class TargetSystem;
 
 namespace nsHWP {
 
+// True for an entry that a walk passes over: one with the system, temporary or compressed
+// attribute, and a linked folder (a reparse point).
+bool IsPassedOver(const FolderEntry &entry);
+
 // Walks a folder tree of the inspected system (Windows paths, TargetSystem::ListFolder) and hands
 // every file and folder to a derived class, depth first: each folder's entries in listing order
 // (by name without regard to case), a folder's whole subtree before its next sibling.
 //
-// Passed over without a call: the entries with the system, temporary or compressed attribute, and
-// linked folders (reparse points; the listing already drops links that lead out of the inspected
-// system or to a folder above them). A folder that cannot be listed gives no entries.
+// Passed over without a call: the entries of IsPassedOver (the listing already drops links that
+// lead out of the inspected system or to a folder above them). A folder that cannot be listed
+// gives no entries.
 //
 // The walk keeps its own stack of open folders: no depth limit, one listing per open level. Worker
 // threads list the folders it is about to reach ahead of it (TargetSystem::ListFolder, which is
