@@ -1,20 +1,12 @@
 #include "agent/engine/fontscan/font_scan_request.h"
 
+#include "agent/engine/system/windows_path.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isDriveLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool isAbsoluteOnDrive(const QString &path)
-{
-    return path.size() >= 3 && isDriveLetter(path[0]) && path[1] == u':' && path[2] == u'\\';
-}
 
 bool holdsControlCharacter(const QString &path)
 {
@@ -23,7 +15,7 @@ bool holdsControlCharacter(const QString &path)
 
 QString checkPath(const QString &path, const QString &what)
 {
-    if (!isAbsoluteOnDrive(path) || holdsControlCharacter(path))
+    if (!IsAbsoluteWindowsPath(path) || holdsControlCharacter(path))
         return what + u"의 경로가 올바르지 않습니다: "_s + path;
     return QString();
 }

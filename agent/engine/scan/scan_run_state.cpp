@@ -2,6 +2,7 @@
 
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
+#include "agent/engine/system/windows_path.h"
 #include "common/datafile/lookup_map.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,6 @@
 
 namespace {
 
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 // The letters of the block up to its first NUL; nullopt when one of them is no letter.
 std::optional<QString> ReadDriveLetters(const DriveBlock &block)
 {
@@ -23,16 +19,11 @@ std::optional<QString> ReadDriveLetters(const DriveBlock &block)
     for (const char16_t c : block) {
         if (c == 0)
             break;
-        if (!IsAsciiLetter(c))
+        if (!IsDriveLetter(c))
             return std::nullopt;
         letters.append(QChar(c));
     }
     return letters;
-}
-
-bool IsAbsoluteWindowsPath(const QString &path)
-{
-    return path.size() >= 3 && IsAsciiLetter(path[0].unicode()) && path[1] == u':' && path[2] == u'\\';
 }
 
 } // namespace

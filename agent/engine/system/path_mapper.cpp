@@ -1,6 +1,7 @@
 #include "agent/engine/system/path_mapper.h"
 
 #include "agent/engine/system/host_entry.h"
+#include "agent/engine/system/windows_path.h"
 #include "common/platform/debug_log.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ bool isWindowsName(const QString &name)
 // name Windows cannot hold, or ".." above the drive's root.
 std::optional<WindowsPathParts> splitWindowsPath(const QString &path)
 {
-    if (path.size() < 2 || path[1] != QLatin1Char(':') || path[0].unicode() > 0x7f || !path[0].isLetter())
+    if (path.size() < 2 || path[1] != QLatin1Char(':') || !IsDriveLetter(path[0]))
         return std::nullopt;
     if (path.size() > 2 && !isSeparator(path[2]))
         return std::nullopt;
@@ -191,7 +192,7 @@ bool isSelfOrAbove(const QString &candidate, const QString &folder)
 
 bool isDriveName(const QString &name)
 {
-    return name.size() == 2 && name[1] == QLatin1Char(':') && name[0].unicode() <= 0x7f && name[0].isLetter();
+    return name.size() == 2 && name[1] == QLatin1Char(':') && IsDriveLetter(name[0]);
 }
 
 } // namespace

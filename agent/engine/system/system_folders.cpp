@@ -1,6 +1,7 @@
 #include "agent/engine/system/system_folders.h"
 
 #include "agent/engine/system/target_environment.h"
+#include "agent/engine/system/windows_path.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -10,12 +11,6 @@
 namespace {
 
 const QString kProfileListKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList");
-
-bool isAbsoluteWindowsPath(const QString &path)
-{
-    return path.size() >= 3 && path[0].unicode() <= 0x7f && path[0].isLetter() && path[1] == QLatin1Char(':')
-        && path[2] == QLatin1Char('\\');
-}
 
 QString withoutTrailingBackslash(QString path)
 {
@@ -31,7 +26,7 @@ QString FindWindowsFolder(const Registry &registry)
     const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine,
         QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion"), RegistryView::Bits64);
     const QString folder = key ? key->ReadString(QStringLiteral("SystemRoot")).value_or(QString()).trimmed() : QString();
-    return isAbsoluteWindowsPath(folder) ? withoutTrailingBackslash(folder) : QStringLiteral("C:\\Windows");
+    return IsAbsoluteWindowsPath(folder) ? withoutTrailingBackslash(folder) : QStringLiteral("C:\\Windows");
 }
 
 QString FindUserFolder(const Registry &registry, const QString &userSid, const QString &userName,
@@ -42,12 +37,12 @@ QString FindUserFolder(const Registry &registry, const QString &userSid, const Q
     if (!userSid.isEmpty()) {
         const std::unique_ptr<RegistryKey> user = registry.OpenKey(RegistryRoot::LocalMachine, kProfileListKey + QLatin1Char('\\') + userSid, RegistryView::Bits64);
         const QString folder = user ? ExpandEnvironmentText(user->ReadString(QStringLiteral("ProfileImagePath")).value_or(QString()), drive) : QString();
-        if (isAbsoluteWindowsPath(folder))
+        if (IsAbsoluteWindowsPath(folder))
             return withoutTrailingBackslash(folder);
     }
     const std::unique_ptr<RegistryKey> list = registry.OpenKey(RegistryRoot::LocalMachine, kProfileListKey, RegistryView::Bits64);
     QString profiles = list ? ExpandEnvironmentText(list->ReadString(QStringLiteral("ProfilesDirectory")).value_or(QString()), drive) : QString();
-    if (!isAbsoluteWindowsPath(profiles))
+    if (!IsAbsoluteWindowsPath(profiles))
         profiles = windowsFolder.left(2) + QStringLiteral("\\users");
     return withoutTrailingBackslash(profiles) + QLatin1Char('\\') + userName;
 }
