@@ -2,10 +2,8 @@
 
 #include "agent/engine/fonts/font_map.h"
 #include "agent/engine/scan/add_finding.h"
+#include "agent/engine/scan/finding_row.h"
 #include "agent/engine/scan/scan_run_state.h"
-#include "common/datafile/file_ipt.h"
-#include "common/platform/debug_log.h"
-#include "common/text/cell_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,14 +50,8 @@ QStringList FontFindingCells(FontDocumentKind kind, const QString &fontName, con
 
 bool AddFontFinding(ScanRunState &state, const QStringList &cells, const QString &sha1)
 {
-    QStringList flat;
-    flat.reserve(cells.size());
-    for (const QString &cell : cells)
-        flat.append(FlattenCell(cell));
-    if (state.File()->SwList()->AddRow(flat) < 0) {
-        DebugLog(u"SWLIST ROW REFUSED : "_s + flat.join(u' ') + u'\n');
-        return false;
-    }
-    state.PostFinding(sha1, flat.join(u'\t'));
-    return true;
+    const std::optional<QString> rowText = InsertFindingRow(state, cells);
+    if (rowText)
+        state.PostFinding(sha1, *rowText);
+    return rowText.has_value();
 }

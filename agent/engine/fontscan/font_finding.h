@@ -20,7 +20,7 @@ inline constexpr QLatin1StringView kKindUnlistedFont("8");
 QStringList FontFindingCells(FontDocumentKind kind, const QString &fontName, const FontItem *item,
                              const QString &fileName, const QString &folder);
 
-// Adds one finding to the run's inspection file, every cell flattened (TAB, CR and LF become a
-// blank, an empty cell "-"), and posts it (kMsgFinding with sha1, the document's SHA-1 text).
-// False, and nothing posted, when the "#SWLIST" table refuses the row. Worker thread.
+// Adds one finding to the run's inspection file (InsertFindingRow: every cell flattened) and posts
+// it (kMsgFinding with sha1, the document's SHA-1 text). False, and nothing posted, when the
+// "#SWLIST" table refuses the row. Worker thread.
 bool AddFontFinding(ScanRunState &state, const QStringList &cells, const QString &sha1);

@@ -41,7 +41,7 @@ std::optional<QString> InsertFindingRow(ScanRunState &state, const QStringList &
         flat.append(FlattenCell(cell));
     const QString text = flat.join(QLatin1Char('\t'));
     if (state.File()->SwList()->AddRow(flat) < 0) {
-        DebugLog(QStringLiteral("finding row refused : ") + text);
+        DebugLog(QStringLiteral("finding row refused : ") + text + QLatin1Char('\n'));
         return std::nullopt;
     }
     return text;
