@@ -128,17 +128,6 @@ double secondsOf(const std::function<bool()> &run)
     return run() ? static_cast<double>(timer.nsecsElapsed()) / 1e9 : std::numeric_limits<double>::infinity();
 }
 
-// The program folder with the sample data files and their key in force.
-bool installSampleDataFiles(const QString &programFolder)
-{
-    const QString samples = sampleFolder(QStringLiteral("sample"));
-    for (const QString &name : SampleDataFileNames()) {
-        if (!QFile::copy(samples + QLatin1Char('/') + name, programFolder + name))
-            return false;
-    }
-    return true;
-}
-
 // The inspected system: the generated tree with the registry files of the sample PC.
 bool openInspectedSystem(const QString &prefixFolder)
 {
@@ -160,11 +149,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     ScopedProgramFolder program;
-    const ScopedDataFileKey key(ReadSampleDataFileKey(sampleFolder(QStringLiteral("sample"))));
+    const QString samples = sampleFolder(QStringLiteral("sample"));
+    const ScopedDataFileKey key(ReadSampleDataFileKey(samples));
     QTemporaryDir prefix;
     const QString drive = prefix.filePath(QStringLiteral("drive_c"));
     const qint64 files = prefix.isValid() ? writeTree(drive) : -1;
-    if (files < 0 || !installSampleDataFiles(program.path()) || !openInspectedSystem(prefix.path())) {
+    if (files < 0 || !CopySampleDataFiles(samples, program.path()) || !openInspectedSystem(prefix.path())) {
         std::fprintf(stderr, "bench_scan: cannot prepare the tree in %s\n", qPrintable(prefix.path()));
         return 1;
     }

@@ -236,8 +236,7 @@ void TestChecklistFiles::sampleListsKnowTheSamplePrograms()
     QFETCH(bool, package);
     QFETCH(bool, userListed);
     QVERIFY(LoadDataFileKey(ProfileFile(sampleFolder() + u"/QmkSetting.ini"_qs)));
-    for (const QString &name : SampleDataFileNames())
-        QVERIFY(QFile::copy(sampleFolder() + u"/"_qs + name, m_program->path() + name));
+    QVERIFY(CopySampleDataFiles(sampleFolder(), m_program->path()));
     const QString path = sampleFolder() + u"/pc/drive_c/"_qs + program;
     CFileVersion version;
     QVERIFY(version.Open(path));

@@ -15,6 +15,14 @@ QStringList SampleDataFileNames()
             QStringLiteral("userchecklist.dat")};
 }
 
+bool CopySampleDataFiles(const QString &sampleFolder, const QString &programFolder)
+{
+    for (const QString &name : SampleDataFileNames())
+        if (!QFile::copy(sampleFolder + QLatin1Char('/') + name, programFolder + name))
+            return false;
+    return true;
+}
+
 QByteArray ReadSampleDataFileKey(const QString &sampleFolder)
 {
     const ProfileFile settings(sampleFolder + QLatin1Char('/') + QString::fromUtf16(kQmkSettingFileName));

@@ -11,6 +11,10 @@
 // The names of the five sample data files ("windowchecklist.dat", ...).
 QStringList SampleDataFileNames();
 
+// Copies every sample data file of sampleFolder into programFolder (given with a trailing "/");
+// false at the first file that cannot be copied.
+bool CopySampleDataFiles(const QString &sampleFolder, const QString &programFolder);
+
 // The DataFileKey of section [Setting] of sampleFolder/QmkSetting.ini; empty when it cannot be read.
 QByteArray ReadSampleDataFileKey(const QString &sampleFolder);
 

@@ -103,8 +103,7 @@ private Q_SLOTS:
     {
         m_program.emplace();
         m_key.emplace(ReadSampleDataFileKey(kSampleFolder));
-        for (const QString &name : SampleDataFileNames())
-            QVERIFY(QFile::copy(kSampleFolder + u'/' + name, m_program->path() + name));
+        QVERIFY(CopySampleDataFiles(kSampleFolder, m_program->path()));
         ReleaseDataFiles();
         SetTargetSystem(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s));
         QVERIFY(GetTargetSystem());

@@ -166,8 +166,7 @@ void TestFontScan::init()
 {
     m_program = std::make_unique<ScopedProgramFolder>();
     m_key = std::make_unique<ScopedDataFileKey>(ReadSampleDataFileKey(kSampleFolder));
-    for (const QString &name : SampleDataFileNames())
-        QVERIFY(QFile::copy(kSampleFolder + u'/' + name, m_program->path() + name));
+    QVERIFY(CopySampleDataFiles(kSampleFolder, m_program->path()));
     ReleaseDataFiles();
     SetTargetSystem(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s));
     m_ipt = std::make_unique<CFileIPT>();

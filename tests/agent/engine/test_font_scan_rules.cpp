@@ -113,8 +113,7 @@ void TestFontScanRules::init()
 {
     m_program = std::make_unique<ScopedProgramFolder>();
     m_key = std::make_unique<ScopedDataFileKey>(ReadSampleDataFileKey(kSampleFolder));
-    for (const QString &name : SampleDataFileNames())
-        QVERIFY(QFile::copy(kSampleFolder + u'/' + name, m_program->path() + name));
+    QVERIFY(CopySampleDataFiles(kSampleFolder, m_program->path()));
     ReleaseDataFiles();
 }
 
