@@ -1,5 +1,6 @@
 #include "agent/app/ui/results/font_checker_row.h"
 
+#include "agent/engine/scan/scan_messages.h"
 #include "common/text/cell_text.h"
 #include "common/text/code_page.h"
 #include "common/text/split_string.h"
@@ -34,5 +35,5 @@ std::optional<QString> BuildFontCheckerFinding(const QByteArray &payload, const 
     const QStringList row{QStringLiteral("9"), none, holder, font, none, file, file, holder, font, none,
                           fontsFolder, date, none, type, QStringLiteral("0"), none, QStringLiteral("0"), remark,
                           date, none, none, none};
-    return QStringLiteral("#SEP#") + row.join(u'\t');
+    return FindingMessageText(QString(), row.join(u'\t'));
 }

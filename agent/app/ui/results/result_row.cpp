@@ -1,5 +1,6 @@
 #include "agent/app/ui/results/result_row.h"
 
+#include "agent/engine/scan/scan_messages.h"
 #include "common/table/table.h"
 #include "common/text/number_text.h"
 #include "common/text/split_string.h"
@@ -28,7 +29,6 @@ enum SwListField {
     kFieldLic = 21,
 };
 
-const QString kSeparatorMark = QStringLiteral("#SEP#");
 const QString kNoValue = QStringLiteral("-");
 
 QString etcText(const QString &etc)
@@ -69,8 +69,8 @@ QString SwTypeText(const QString &swType, ResultRowSource source)
 
 std::optional<ResultRow> BuildLiveResultRow(const QString &findingText, int rowIndex)
 {
-    const qsizetype mark = findingText.indexOf(kSeparatorMark);
-    const QString row = mark < 0 ? findingText : findingText.mid(mark + kSeparatorMark.size());
+    const qsizetype mark = findingText.indexOf(kFindingSeparator);
+    const QString row = mark < 0 ? findingText : findingText.mid(mark + kFindingSeparator.size());
     const QStringList fields = SplitString(row, QStringLiteral("\t"));
     if (fields.size() < kMinimumFieldCount)
         return std::nullopt;
