@@ -1,6 +1,7 @@
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 
 #include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 #include "agent/app/ui/dialogs/user_data_form.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
@@ -11,20 +12,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kMaxPathLength = 260;
-
-} // namespace
-
 CHwpPdfDlg::CHwpPdfDlg(const UserData &suggested, AgentPrompt &prompt, QWidget *parent)
     : QDialog(parent),
       m_prompt(prompt),
       m_form(new UserDataForm(suggested, this)),
       m_documentChoice(new QRadioButton(QStringLiteral("문서 한 개"), this)),
       m_folderChoice(new QRadioButton(QStringLiteral("폴더"), this)),
-      m_document(addPath(kIdcFontSearchDocument)),
-      m_folder(addPath(kIdcFontSearchFolder))
+      m_document(NewPathLine(kIdcFontSearchDocument, QString(), this)),
+      m_folder(NewPathLine(kIdcFontSearchFolder, QString(), this))
 {
     setObjectName(QString::number(kIddHwpPdfDlg));
     setWindowTitle(QStringLiteral("문서 폰트 점검"));
@@ -41,14 +36,6 @@ CHwpPdfDlg::CHwpPdfDlg(const UserData &suggested, AgentPrompt &prompt, QWidget *
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_form);
     layout->addWidget(AddOkCancelButtons(*this));
-}
-
-QLineEdit *CHwpPdfDlg::addPath(int controlId)
-{
-    auto *line = new QLineEdit(this);
-    line->setObjectName(QString::number(controlId));
-    line->setMaxLength(kMaxPathLength);
-    return line;
 }
 
 void CHwpPdfDlg::showChoice()

@@ -29,7 +29,6 @@ public:
     void accept() override;
 
 private:
-    QLineEdit *addPath(int controlId);
     void showChoice();
 
     AgentPrompt &m_prompt;

@@ -1,5 +1,6 @@
 #include "agent/app/ui/dialogs/search_file_dlg.h"
 
+#include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
 #include "agent/engine/util/file_dates.h"
@@ -16,19 +17,9 @@
 
 namespace {
 
-constexpr int kMaxPathLength = 260;
-
 QString folderOf(const FolderEntry &entry)
 {
     return entry.windowsPath.left(entry.windowsPath.size() - entry.name.size() - 1);
-}
-
-QLineEdit *pathLine(int controlId, const QString &text, QWidget *parent)
-{
-    auto *line = new QLineEdit(text, parent);
-    line->setObjectName(QString::number(controlId));
-    line->setMaxLength(kMaxPathLength);
-    return line;
 }
 
 } // namespace
@@ -39,8 +30,8 @@ CSearchFileDlg::CSearchFileDlg(const TargetSystem &system, AgentPrompt &prompt, 
       m_system(system),
       m_prompt(prompt),
       m_limits(limits),
-      m_folder(pathLine(kIdcSearchFolder, QStringLiteral("C:\\"), this)),
-      m_name(pathLine(kIdcSearchName, QString(), this)),
+      m_folder(NewPathLine(kIdcSearchFolder, QStringLiteral("C:\\"), this)),
+      m_name(NewPathLine(kIdcSearchName, QString(), this)),
       m_results(new QTableWidget(0, 4, this)),
       m_status(new QLabel(this))
 {
