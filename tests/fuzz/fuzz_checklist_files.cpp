@@ -1,24 +1,10 @@
 // Feeds raw bytes, as the unscrambled text of a data file, to the readers of the five lists, and
 // checks that every lookup map of a loaded list points at a row that holds its key.
-#include "common/datafile/data_file_key.h"
+#include "tests/fuzz/fuzz_data_file.h"
+
 #include "common/datafile/data_files.h"
-#include "common/datafile/scramble.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
 
 namespace {
-
-constexpr char kKey[] = "FuzzDataFileKey1";
-
-void check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
 
 template <typename List>
 std::unique_ptr<List> load(const QString &path)
@@ -79,15 +65,7 @@ void checkPackage(const CFilePackage &list)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QTemporaryDir folder;
-    static const bool keySet = SetDataFileKey(kKey);
-    check(keySet);
-    const QString path = folder.filePath(u"list.dat"_qs);
-    QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    ScrambleBytes(bytes, kKey);
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-    file.close();
+    const QString path = WriteScrambledInput(u"list.dat"_qs, data, size);
 
     if (const auto list = load<CFileCheckList>(path))
         checkCheckList(*list);

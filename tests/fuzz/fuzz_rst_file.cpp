@@ -1,29 +1,16 @@
 // Feeds raw bytes, as the unscrambled text of a result or an inspection file, to the result file:
 // loads it, merges it twice into an empty result, adds it as an inspection file, recounts, and
 // checks the invariants a result keeps; then runs the maintenance operations on the loaded result.
-#include "common/datafile/data_file_key.h"
+#include "tests/fuzz/fuzz_data_file.h"
+
 #include "common/datafile/file_ipt.h"
 #include "common/datafile/file_rst.h"
-#include "common/datafile/scramble.h"
 #include "common/datafile/table_cells.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
 
 namespace {
-
-constexpr char kKey[] = "FuzzDataFileKey1";
-
-void check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
 
 QStringList column(const CTableMulti &table, const QString &name)
 {
@@ -93,15 +80,7 @@ void addInto(CFileRST &merged, const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QTemporaryDir folder;
-    static const bool keySet = SetDataFileKey(kKey);
-    check(keySet);
-    const QString path = folder.filePath(u"file.rst"_qs);
-    QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    ScrambleBytes(bytes, kKey);
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-    file.close();
+    const QString path = WriteScrambledInput(u"file.rst"_qs, data, size);
 
     CFileRST merged;
     mergeInto(merged, path);
