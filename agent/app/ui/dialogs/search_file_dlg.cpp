@@ -3,6 +3,7 @@
 #include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 #include "agent/app/ui/prompt/agent_prompt.h"
+#include "agent/app/ui/results/result_link.h"
 #include "agent/engine/util/file_dates.h"
 
 #include <QDialogButtonBox>
@@ -79,7 +80,7 @@ void CSearchFileDlg::Search()
     if (result.folderMissing) {
         m_results->setRowCount(0);
         m_status->clear();
-        m_prompt.ShowMessage(query.folder + QStringLiteral(" 가 존재하지 않습니다."));
+        m_prompt.ShowMessage(query.folder + kFolderMissingSuffix);
         return;
     }
     showResult(result);
