@@ -4,12 +4,14 @@
 
 namespace {
 
-bool LoadSvg(QSvgRenderer &renderer, const QString &path)
+// The image is read once, and replaces the renderer's only when it is valid SVG.
+bool LoadSvg(std::unique_ptr<QSvgRenderer> &renderer, const QString &path)
 {
-    QSvgRenderer loaded;
-    if (!loaded.load(path) || !loaded.isValid())
+    auto loaded = std::make_unique<QSvgRenderer>();
+    if (!loaded->load(path) || !loaded->isValid())
         return false;
-    return renderer.load(path);
+    renderer = std::move(loaded);
+    return true;
 }
 
 // Grey, lighter and half transparent: the look of a button that cannot be used now.
@@ -74,7 +76,7 @@ void CGdipButton::SetDisabledLook(bool on)
 
 QSize CGdipButton::sizeHint() const
 {
-    return m_normal.isValid() ? m_normal.defaultSize() : QSize(32, 32);
+    return m_normal->isValid() ? m_normal->defaultSize() : QSize(32, 32);
 }
 
 void CGdipButton::paintEvent(QPaintEvent *)
@@ -90,11 +92,11 @@ QImage CGdipButton::renderFace()
     QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    const bool alternate = showsPressedLook() && m_alternate.isValid();
+    const bool alternate = showsPressedLook() && m_alternate->isValid();
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        (alternate ? m_alternate : m_normal).render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+        (alternate ? m_alternate : m_normal)->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
     }
     if (showsPressedLook() && !alternate)
         Darken(image);
@@ -108,7 +110,7 @@ void CGdipButton::drawText(QPainter &painter) const
     if (text().isEmpty())
         return;
     const QRect area = rect().adjusted(height(), 0, -4, 0);
-    QColor colour = showsPressedLook() && m_alternate.isValid() ? QColor(Qt::white) : QColor(0x1d, 0x2b, 0x3a);
+    QColor colour = showsPressedLook() && m_alternate->isValid() ? QColor(Qt::white) : QColor(0x1d, 0x2b, 0x3a);
     if (showsDisabledLook())
         colour = QColor(0x9a, 0x9f, 0xa6);
     painter.setPen(colour);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QSvgRenderer>
 
+#include <memory>
+
 // An image button: its face is an SVG image drawn over the whole button, with an optional text
 // drawn right of a square of the button's height (where the face keeps its glyph).
 //
@@ -42,8 +44,8 @@ private:
     QImage renderFace();
     void drawText(QPainter &painter) const;
 
-    QSvgRenderer m_normal;
-    QSvgRenderer m_alternate;
+    std::unique_ptr<QSvgRenderer> m_normal = std::make_unique<QSvgRenderer>();
+    std::unique_ptr<QSvgRenderer> m_alternate = std::make_unique<QSvgRenderer>();
     bool m_pressedLook = false;
     bool m_disabledLook = false;
 };
