@@ -14,23 +14,21 @@ void CProgressCtrlWithText::SetRange(int lower, int upper)
 {
     m_lower = lower;
     m_upper = upper;
-    m_position = std::clamp(m_position, m_lower, std::max(m_lower, m_upper));
+    m_position = clamped(m_position);
     applyToBar();
 }
 
 int CProgressCtrlWithText::SetPos(int position)
 {
     const int previous = m_position;
-    m_position = std::clamp(position, m_lower, std::max(m_lower, m_upper));
+    m_position = clamped(position);
     applyToBar();
     return previous;
 }
 
 int CProgressCtrlWithText::DeltaPos(int delta)
 {
-    const qint64 wanted = qint64(m_position) + delta;
-    const qint64 clamped = std::clamp<qint64>(wanted, m_lower, std::max(m_lower, m_upper));
-    return SetPos(static_cast<int>(clamped));
+    return SetPos(clamped(qint64(m_position) + delta));
 }
 
 void CProgressCtrlWithText::SetText(const QString &text)
@@ -47,6 +45,12 @@ QString CProgressCtrlWithText::text() const
         return QStringLiteral("0%");
     const qint64 percent = (qint64(m_position) - m_lower) * 100 / (qint64(m_upper) - m_lower);
     return QStringLiteral("%1%").arg(percent);
+}
+
+// The position nearest to position inside the range (the lower end for an empty range).
+int CProgressCtrlWithText::clamped(qint64 position) const
+{
+    return static_cast<int>(std::clamp<qint64>(position, m_lower, std::max(m_lower, m_upper)));
 }
 
 // Hands range and position to the bar; an empty range becomes 0..1 at 0, since a bar of range 0..0

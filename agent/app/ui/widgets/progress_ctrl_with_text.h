@@ -29,6 +29,7 @@ public:
     QString text() const override;
 
 private:
+    int clamped(qint64 position) const;
     void applyToBar();
 
     int m_lower = 0;
