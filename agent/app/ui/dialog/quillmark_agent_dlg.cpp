@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -207,7 +208,7 @@ void CQuillmarkAgentDlg::buildLayout()
     m_resultList->SetDoubleClickHandler([this](CQmkListCtrl &, const CQmkListClick &click) { OnListDblClk(click); });
     m_resultList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_resultList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) { showListMenu(m_resultList->viewport()->mapToGlobal(position)); });
+            [this](const QPoint &position) { m_listMenu->popup(m_resultList->viewport()->mapToGlobal(position)); });
 }
 
 void CQuillmarkAgentDlg::createActions()
@@ -236,7 +237,8 @@ void CQuillmarkAgentDlg::createActions()
 
     m_mainMenu = new QMenu(this);
     m_mainMenu->addActions({open, update, search, about, transfer});
-    connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::showMainMenu);
+    connect(m_buttons.value(AgentButtonId::kMenu), &QAbstractButton::clicked, this,
+            [this] { m_mainMenu->popup(QCursor::pos()); });
     m_listMenu = new QMenu(this);
     m_listMenu->addAction(expand);
     m_trayMenu = new QMenu(this);

@@ -20,6 +20,7 @@
 class CFileIPT;
 class CQmkListCtrl;
 struct CQmkListClick;
+struct ResultRow;
 class InspectEvent;
 class InspectEventVersion;
 class QAbstractButton;
@@ -197,17 +198,17 @@ private:
     void afterSave(const QString &savedPath);
     void foldPackages(const QString &savedPath);
     void openIptFolder();
-    bool sendIpt(const QString &path);
+    void setButtonDisabled(int controlId, bool disabled);
+    void setOptionLook(int controlId, bool pressed, bool disabled);
     void applyOptionLooks();
     void setExclusiveFontMode(int controlId);
-    void showMainMenu();
-    void showListMenu(const QPoint &globalPos);
     void onTrayActivated(int reason);
     bool checklistReady();
     std::optional<UserData> askUserData();
     bool prepareIpt(const UserData &user);
     bool startRun(const DriveBlock &drives, const std::function<bool()> &startWorker);
     void setRunButtonsDisabled(bool runStarts);
+    void appendResultRow(const ResultRow &row);
 
     AgentOptions m_options;
     TransferSettings m_transfer;

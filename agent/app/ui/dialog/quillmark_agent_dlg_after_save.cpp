@@ -39,7 +39,7 @@ void CQuillmarkAgentDlg::afterSave(const QString &savedPath)
         if (alert)
             openIptFolder();
         if (saved)
-            sendIpt(savedPath);
+            m_iptSender(savedPath);
         QuitProgram();
         return;
     }
@@ -47,7 +47,7 @@ void CQuillmarkAgentDlg::afterSave(const QString &savedPath)
         if (m_options.packaging != 0)
             foldPackages(savedPath);
         OpenIpt(savedPath);
-        sendIpt(savedPath);
+        m_iptSender(savedPath);
     } else {
         SetStatusText(kSaveFailedStatus);
     }
@@ -70,11 +70,6 @@ void CQuillmarkAgentDlg::openIptFolder()
     const QString folder = CheckOutFolder() + QString::fromUtf16(kIptFolder);
     if (!m_desktopOpener(QUrl::fromLocalFile(folder)))
         m_prompt->ShowMessage(kCannotOpenMessage.arg(folder));
-}
-
-bool CQuillmarkAgentDlg::sendIpt(const QString &path)
-{
-    return m_iptSender(path);
 }
 
 void CQuillmarkAgentDlg::SetIptSender(IptSender sender)

@@ -14,41 +14,27 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_checklist.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QSystemTrayIcon>
-
-namespace {
 
 using namespace AgentButtonId;
 
-CGdipButton *imageButton(const CQuillmarkAgentDlg &dialog, int id)
+void CQuillmarkAgentDlg::setOptionLook(int controlId, bool pressed, bool disabled)
 {
-    return qobject_cast<CGdipButton *>(dialog.Button(id));
+    if (auto *button = qobject_cast<CGdipButton *>(Button(controlId)))
+        button->SetPressedLook(pressed);
+    setButtonDisabled(controlId, disabled);
 }
-
-void setLooks(CGdipButton *button, bool pressed, bool disabled)
-{
-    if (!button)
-        return;
-    button->SetPressedLook(pressed);
-    button->SetDisabledLook(disabled);
-    button->setEnabled(!disabled);
-    button->update();
-}
-
-} // namespace
 
 // The option buttons show their option; in the fonts-only mode the options it excludes are
 // disabled.
 void CQuillmarkAgentDlg::applyOptionLooks()
 {
     const bool fontOnly = m_options.isFontOnly != 0;
-    setLooks(imageButton(*this, kDetail), m_options.isDetail != 0, fontOnly);
-    setLooks(imageButton(*this, kFont), m_options.isFont != 0, fontOnly);
-    setLooks(imageButton(*this, kFontOnly), fontOnly, false);
-    setLooks(imageButton(*this, kDocumentFont), m_documentFontMode, fontOnly);
-    setLooks(imageButton(*this, kSelectCompany), false, fontOnly);
+    setOptionLook(kDetail, m_options.isDetail != 0, fontOnly);
+    setOptionLook(kFont, m_options.isFont != 0, fontOnly);
+    setOptionLook(kFontOnly, fontOnly, false);
+    setOptionLook(kDocumentFont, m_documentFontMode, fontOnly);
+    setOptionLook(kSelectCompany, false, fontOnly);
 }
 
 void CQuillmarkAgentDlg::OnToggleDetail()
@@ -56,7 +42,7 @@ void CQuillmarkAgentDlg::OnToggleDetail()
     if (m_running || m_documentFontMode)
         return;
     m_options.isDetail = m_options.isDetail != 0 ? 0 : 1;
-    setLooks(imageButton(*this, kDetail), m_options.isDetail != 0, false);
+    setOptionLook(kDetail, m_options.isDetail != 0, false);
 }
 
 // Font search, fonts only and the document-font mode exclude each other.
@@ -101,11 +87,10 @@ void CQuillmarkAgentDlg::OnSelectCompany()
 {
     if (m_running || m_documentFontMode || !checklistReady())
         return;
-    CGdipButton *button = imageButton(*this, kSelectCompany);
-    setLooks(button, true, false);
+    setOptionLook(kSelectCompany, true, false);
     CSelectCopyDlg select(RightsHoldersOf(*GetCheckListFile()->CheckList()), *m_prompt, this);
     const bool chosen = select.exec() == QDialog::Accepted;
-    setLooks(button, false, false);
+    setOptionLook(kSelectCompany, false, false);
     if (!chosen)
         return;
     SetSelectedCompanyChoice(select.Result());
@@ -127,7 +112,7 @@ void CQuillmarkAgentDlg::OnSearchFile()
 void CQuillmarkAgentDlg::OnTransferSetting()
 {
     DialogTransferSettingPrompt prompt(this);
-    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return sendIpt(path); }, prompt, this);
+    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return m_iptSender(path); }, prompt, this);
     if (setting.exec() != QDialog::Accepted)
         return;
     m_transfer.ip = setting.Address();
@@ -138,17 +123,6 @@ void CQuillmarkAgentDlg::OnListExpand()
 {
     CListExpandDlg expand(*m_resultList, this);
     expand.exec();
-}
-
-// The menu of button 1026: open a file, update the checklist, search files, about, transfer settings.
-void CQuillmarkAgentDlg::showMainMenu()
-{
-    m_mainMenu->popup(QCursor::pos());
-}
-
-void CQuillmarkAgentDlg::showListMenu(const QPoint &globalPos)
-{
-    m_listMenu->popup(globalPos);
 }
 
 // A click on the tray icon brings the window back; its context menu (끝내기) is the icon's own.

@@ -52,13 +52,8 @@ void CQuillmarkAgentDlg::OpenIpt(const QString &path)
     m_ipt = std::move(file);
     m_resultList->DeleteAllItems();
     const CTableMulti &swList = *m_ipt->SwList();
-    for (int row = 0; row < swList.GetRowCount(); ++row) {
-        const ResultRow result = BuildStoredResultRow(swList, row);
-        const int index = m_resultList->AddItem(result.cells.first());
-        for (int column = 1; column < result.cells.size(); ++column)
-            m_resultList->SetItemText(index, column, result.cells.at(column));
-        m_resultList->SetItemTag(index, result.link);
-    }
+    for (int row = 0; row < swList.GetRowCount(); ++row)
+        appendResultRow(BuildStoredResultRow(swList, row));
     m_resultList->EndUpdate();
 }
 

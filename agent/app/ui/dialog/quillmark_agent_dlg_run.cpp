@@ -47,19 +47,21 @@ bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
     }
 }
 
+void CQuillmarkAgentDlg::setButtonDisabled(int controlId, bool disabled)
+{
+    if (auto *button = qobject_cast<CGdipButton *>(Button(controlId))) {
+        button->SetDisabledLook(disabled);
+        button->setEnabled(!disabled);
+    }
+}
+
 void CQuillmarkAgentDlg::setRunButtonsDisabled(bool runStarts)
 {
     for (const int id : kRunButtons)
-        if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
-            button->SetDisabledLook(runStarts);
-            button->setEnabled(!runStarts);
-        }
+        setButtonDisabled(id, runStarts);
     if (runStarts) {
         for (const int id : kOptionButtons)
-            if (auto *button = qobject_cast<CGdipButton *>(Button(id))) {
-                button->SetDisabledLook(true);
-                button->setEnabled(false);
-            }
+            setButtonDisabled(id, true);
     } else {
         applyOptionLooks();
     }
@@ -142,10 +144,16 @@ void CQuillmarkAgentDlg::OnScanResultRow(const QString &findingText)
         DebugLog(QStringLiteral("result row skipped: %1").arg(findingText.left(200)));
         return;
     }
-    const int index = m_resultList->AddItem(row->cells.first());
-    for (int column = 1; column < row->cells.size(); ++column)
-        m_resultList->SetItemText(index, column, row->cells.at(column));
+    appendResultRow(*row);
     m_resultList->EndUpdate();
+}
+
+void CQuillmarkAgentDlg::appendResultRow(const ResultRow &row)
+{
+    const int index = m_resultList->AddItem(row.cells.first());
+    for (int column = 1; column < row.cells.size(); ++column)
+        m_resultList->SetItemText(index, column, row.cells.at(column));
+    m_resultList->SetItemTag(index, row.link);
 }
 
 void CQuillmarkAgentDlg::CancelScan()
