@@ -68,6 +68,14 @@ int CQmkListCtrl::AddItem(const QString &text)
     return InsertItem(RowCount(), text);
 }
 
+int CQmkListCtrl::AddRow(const QStringList &texts)
+{
+    const int row = AddItem(texts.value(0));
+    for (int column = 1; column < texts.size(); ++column)
+        SetItemText(row, column, texts.at(column));
+    return row;
+}
+
 int CQmkListCtrl::InsertItem(int position, const QString &text)
 {
     setUpdatesEnabled(false);

@@ -56,6 +56,8 @@ public:
 
     // Filling: the first insertion stops painting until EndUpdate. See CQmkListRows.
     int AddItem(const QString &text);
+    // Appends a row holding texts from column 0 on (one empty text when texts is empty); returns its index.
+    int AddRow(const QStringList &texts);
     int InsertItem(int position, const QString &text);
     bool SetItemText(int row, int column, const QString &text);
     bool SetItemTag(int row, const QString &tag);

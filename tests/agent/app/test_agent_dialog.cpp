@@ -51,11 +51,8 @@ void fillSampleRows(CQmkListCtrl &list)
         {u"003"_s, u"9"_s, u"폰트"_s, u"산돌"_s, u"산돌 고딕"_s, u"-"_s, u"-"_s, u"-"_s, u"sdgothic.ttf"_s,
          u"C:\\Windows\\Fonts\\sdgothic.ttf"_s, u"-"_s, u"-"_s, u"-"_s},
     };
-    for (const QStringList &cells : rows) {
-        const int row = list.AddItem(cells.first());
-        for (int column = 1; column < cells.size(); ++column)
-            list.SetItemText(row, column, cells.at(column));
-    }
+    for (const QStringList &cells : rows)
+        list.AddRow(cells);
     list.EndUpdate();
 }
 

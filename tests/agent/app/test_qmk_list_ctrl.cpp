@@ -27,8 +27,7 @@ public:
     {
         list.DeleteAllItems();
         for (int i = 0; i < first.size(); ++i) {
-            const int row = list.AddItem(first.at(i));
-            list.SetItemText(row, 1, second.at(i));
+            const int row = list.AddRow({first.at(i), second.at(i)});
             list.SetItemTag(row, u"tag-"_qs + first.at(i));
         }
         list.EndUpdate();
@@ -87,6 +86,8 @@ class TestQmkListCtrl : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void addRow_data();
+    void addRow();
     void headerClicks_data();
     void headerClicks();
     void headerClickOnEmptyList();
@@ -100,6 +101,25 @@ private Q_SLOTS:
     void doubleClickAfterSort();
     void textColourFollowsTheRow();
 };
+
+void TestQmkListCtrl::addRow_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("a text per column") << QStringList{u"d"_qs, u"4"_qs, u"x"_qs} << QStringList{u"d"_qs, u"4"_qs, u"x"_qs};
+    QTest::newRow("no texts: one empty column") << QStringList() << QStringList{QString()};
+}
+
+void TestQmkListCtrl::addRow()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, stored);
+
+    ListFixture fixture;
+    QCOMPARE(fixture.list.AddRow(texts), 3);
+    QCOMPARE(fixture.list.GetItem(3)->GetTexts(), stored);
+}
 
 void TestQmkListCtrl::headerClicks_data()
 {

@@ -53,9 +53,7 @@ void CListExpandDlg::copyRows(const CQmkListCtrl &source)
 {
     for (int shown = 0; shown < source.ShownRowCount(); ++shown) {
         const CQmkListItem *item = source.GetShownItem(shown);
-        const int row = m_list->AddItem(item->GetText(0));
-        for (int column = 1; column < item->ColumnCount(); ++column)
-            m_list->SetItemText(row, column, item->GetText(column));
+        const int row = m_list->AddRow(item->GetTexts());
         m_list->SetItemTag(row, item->GetTag());
         m_list->SetItemData(row, item->GetData());
         if (source.IsCheckBoxMode())
