@@ -189,7 +189,7 @@ private Q_SLOTS:
 
         QCOMPARE(fixture.prompt.questions, questions);
         QCOMPARE(fixture.prompt.messages, messages);
-        QCOMPARE(fixture.opened, QList<QUrl>(foldersOpened, QUrl::fromLocalFile(iptFolder().chopped(1))));
+        QCOMPARE(fixture.opened, QList<QUrl>(foldersOpened, QUrl::fromLocalFile(iptFolder())));
         QCOMPARE(fixture.dialog.QuitCode(), quitCode);
         if (quitCode != 0) {
             QCOMPARE(fixture.dialog.result(), quitCode);
@@ -215,7 +215,7 @@ private Q_SLOTS:
         DialogFixture fixture;
         fixture.prompt.chosenFiles << iptFolder() + kRunFileName;
         fixture.dialog.OnOpenIptCommand();
-        QCOMPARE(fixture.prompt.choices.first().start, iptFolder().chopped(1));
+        QCOMPARE(fixture.prompt.choices.first().start, iptFolder());
         const CQmkListCtrl &list = *fixture.dialog.ResultList();
         QCOMPARE(listColumn(list, kResultNumber), (QStringList{u"001"_s, u"002"_s}));
         QCOMPARE(list.GetShownItem(1)->GetTag(), kWebLinkBase + u"1"_s);

@@ -198,6 +198,8 @@ private:
     void afterSave(const QString &savedPath);
     void foldPackages(const QString &savedPath);
     void openIptFolder();
+    // Opens url on the desktop; a failure is told.
+    void openOnDesktop(const QUrl &url);
     void setButtonDisabled(int controlId, bool disabled);
     void setOptionLook(int controlId, bool pressed, bool disabled);
     void applyOptionLooks();

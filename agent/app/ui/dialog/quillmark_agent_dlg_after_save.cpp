@@ -67,9 +67,13 @@ void CQuillmarkAgentDlg::foldPackages(const QString &savedPath)
 
 void CQuillmarkAgentDlg::openIptFolder()
 {
-    const QString folder = CheckOutFolder() + QString::fromUtf16(kIptFolder);
-    if (!m_desktopOpener(QUrl::fromLocalFile(folder)))
-        m_prompt->ShowMessage(kCannotOpenMessage.arg(folder));
+    openOnDesktop(QUrl::fromLocalFile(CheckOutSubfolder(QString::fromUtf16(kIptFolder))));
+}
+
+void CQuillmarkAgentDlg::openOnDesktop(const QUrl &url)
+{
+    if (!m_desktopOpener(url))
+        m_prompt->ShowMessage(kCannotOpenMessage.arg(url.toString(QUrl::PreferLocalFile)));
 }
 
 void CQuillmarkAgentDlg::SetIptSender(IptSender sender)

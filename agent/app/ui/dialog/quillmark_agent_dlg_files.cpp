@@ -18,7 +18,7 @@ namespace {
 
 QString iptFolder()
 {
-    return CheckOutFolder() + QString::fromUtf16(kIptFolder);
+    return CheckOutSubfolder(QString::fromUtf16(kIptFolder));
 }
 
 // The texts of every shown row of list, in display order.
@@ -115,12 +115,10 @@ void CQuillmarkAgentDlg::OnListDblClk(const CQmkListClick &click)
                                                      system ? ExistingFolderOn(*system) : noFolders);
     switch (action.kind) {
     case ResultLinkAction::OpenUrl:
-        if (!m_desktopOpener(action.url))
-            m_prompt->ShowMessage(kCannotOpenMessage.arg(action.url.toString()));
+        openOnDesktop(action.url);
         break;
     case ResultLinkAction::OpenFolder:
-        if (!m_desktopOpener(QUrl::fromLocalFile(action.folder)))
-            m_prompt->ShowMessage(kCannotOpenMessage.arg(action.folder));
+        openOnDesktop(QUrl::fromLocalFile(action.folder));
         break;
     case ResultLinkAction::ShowMessage:
         m_prompt->ShowMessage(action.message);

@@ -110,7 +110,7 @@ std::optional<UserData> CQuillmarkAgentDlg::askUserData()
 
 bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
 {
-    const QString iptPath = IptPathIn(CheckOutFolder() + QString::fromUtf16(kIptFolder), user);
+    const QString iptPath = IptPathIn(CheckOutSubfolder(QString::fromUtf16(kIptFolder)), user);
     if (iptPath.isEmpty()) {
         m_prompt->ShowMessage(kNoIptPathMessage.arg(IptFileName(user)));
         return false;
