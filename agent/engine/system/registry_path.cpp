@@ -4,16 +4,6 @@
 
 namespace {
 
-std::optional<RegistryRoot> hiveRoot(const QString &name)
-{
-    const QString hive = name.toUpper();
-    if (hive == QLatin1String("HKEY_LOCAL_MACHINE") || hive == QLatin1String("HKLM"))
-        return RegistryRoot::LocalMachine;
-    if (hive == QLatin1String("HKEY_CURRENT_USER") || hive == QLatin1String("HKCU"))
-        return RegistryRoot::CurrentUser;
-    return std::nullopt;
-}
-
 QString withoutQuotes(const QString &cell)
 {
     QString text = cell.trimmed();
@@ -26,6 +16,16 @@ QString withoutQuotes(const QString &cell)
 
 } // namespace
 
+std::optional<RegistryRoot> ParseHiveName(const QString &name)
+{
+    const QString hive = name.toUpper();
+    if (hive == QLatin1String("HKEY_LOCAL_MACHINE") || hive == QLatin1String("HKLM"))
+        return RegistryRoot::LocalMachine;
+    if (hive == QLatin1String("HKEY_CURRENT_USER") || hive == QLatin1String("HKCU"))
+        return RegistryRoot::CurrentUser;
+    return std::nullopt;
+}
+
 std::optional<RegistryPath> ParseRegistryPath(const QString &cell)
 {
     const QString text = withoutQuotes(cell);
@@ -33,7 +33,7 @@ std::optional<RegistryPath> ParseRegistryPath(const QString &cell)
     const qsizetype valueSeparator = text.lastIndexOf(QLatin1Char('\\'));
     if (hiveEnd < 0 || valueSeparator <= hiveEnd + 1)
         return std::nullopt;
-    const std::optional<RegistryRoot> root = hiveRoot(text.left(hiveEnd));
+    const std::optional<RegistryRoot> root = ParseHiveName(text.left(hiveEnd));
     const QString keyPath = text.mid(hiveEnd + 1, valueSeparator - hiveEnd - 1);
     if (!root || SplitKeyPath(keyPath).isEmpty())
         return std::nullopt;

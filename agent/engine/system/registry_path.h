@@ -17,6 +17,10 @@ struct RegistryPath {
     QString valueName;
 };
 
+// The hive of a name: HKEY_LOCAL_MACHINE or HKLM, HKEY_CURRENT_USER or HKCU (any case); nullopt
+// for any other name.
+std::optional<RegistryRoot> ParseHiveName(const QString &name);
+
 // nullopt when the cell names no registry value.
 std::optional<RegistryPath> ParseRegistryPath(const QString &cell);
 

@@ -1,5 +1,6 @@
 #include "agent/engine/system/wine_registry_file.h"
 
+#include "agent/engine/system/registry_path.h"
 #include "common/platform/debug_log.h"
 #include "common/text/code_page.h"
 #include "common/text/nul_text.h"
@@ -262,16 +263,12 @@ private:
         if (components.isEmpty())
             return std::nullopt;
         const QString hive = components.takeFirst().toUpper();
-        if (hive == QLatin1String("HKEY_LOCAL_MACHINE") || hive == QLatin1String("HKLM"))
-            return root_ == RegistryRoot::LocalMachine ? std::optional(components) : std::nullopt;
-        if (hive == QLatin1String("HKEY_CURRENT_USER") || hive == QLatin1String("HKCU"))
-            return root_ == RegistryRoot::CurrentUser ? std::optional(components) : std::nullopt;
         if (hive == QLatin1String("HKEY_CLASSES_ROOT") || hive == QLatin1String("HKCR")) {
             if (root_ != RegistryRoot::LocalMachine)
                 return std::nullopt;
             return QStringList{QStringLiteral("Software"), QStringLiteral("Classes")} + components;
         }
-        return std::nullopt;
+        return ParseHiveName(hive) == root_ ? std::optional(components) : std::nullopt;
     }
 
     void parseValueLine(const QString &line)
