@@ -2,7 +2,6 @@
 
 #include "agent/engine/scan/add_finding.h"
 #include "agent/engine/scan/scan_context.h"
-#include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/walk/status_throttle.h"
 
@@ -19,8 +18,7 @@ bool FontOnlySearch::OnFile(const FolderEntry &file)
         StopWalk();
         return false;
     }
-    if (IsStatusDue(state.Clocks().fileStatus, kFileStatusIntervalMs))
-        state.Post(kMsgProgress, 0, file.name);
+    PostFileStatus(state, file.name);
     ++state.Counters().files;
     const CFileCheckList *fonts = m_context.files.fontChecklist.get();
     const int row = fonts ? fonts->FindExeFile(file.name) : -1;
@@ -38,7 +36,6 @@ bool FontOnlySearch::OnDirectory(const FolderEntry &folder)
         return false;
     }
     ++state.Counters().folders;
-    if (IsStatusDue(state.Clocks().folderStatus, kFolderStatusIntervalMs))
-        state.Post(kMsgProgress, 0, folder.windowsPath);
+    PostFolderStatus(state, folder.windowsPath);
     return true;
 }

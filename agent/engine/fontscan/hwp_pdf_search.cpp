@@ -54,8 +54,7 @@ bool HwpPdfSearch::OnFile(const FolderEntry &file)
         return true;
     }
     ScanRunState &state = m_context.state;
-    if (IsStatusDue(state.Clocks().fileStatus, kFileStatusIntervalMs))
-        state.Post(kMsgProgress, 0, file.name);
+    PostFileStatus(state, file.name);
     if (!file.name.contains(u".svn"_s))
         CheckDocument(file);
     const quint32 files = ++state.Counters().files;
@@ -74,8 +73,7 @@ bool HwpPdfSearch::OnDirectory(const FolderEntry &folder)
     if (m_counting)
         return true;
     ++state.Counters().folders;
-    if (IsStatusDue(state.Clocks().folderStatus, kFolderStatusIntervalMs))
-        state.Post(kMsgProgress, 0, folder.windowsPath);
+    PostFolderStatus(state, folder.windowsPath);
     return true;
 }
 

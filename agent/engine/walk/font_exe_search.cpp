@@ -40,8 +40,7 @@ bool FontExeSearch::OnFile(const FolderEntry &file)
         StopWalk();
         return false;
     }
-    if (IsStatusDue(state_.Clocks().fileStatus, kFileStatusIntervalMs))
-        state_.Post(kMsgProgress, 0, file.name);
+    PostFileStatus(state_, file.name);
     if (checkFile_)
         checkFile_(file);
     ++state_.Counters().files;
@@ -60,7 +59,6 @@ bool FontExeSearch::OnDirectory(const FolderEntry &folder)
     ++state_.Counters().folders;
     if (isFirstOrSecondLevel(path))
         state_.Post(kMsgProgress, 1, QString());
-    if (IsStatusDue(state_.Clocks().folderStatus, kFolderStatusIntervalMs))
-        state_.Post(kMsgProgress, 0, path);
+    PostFolderStatus(state_, path);
     return !holdsSkippedWord(path);
 }
