@@ -36,7 +36,6 @@ private:
     void SearchDocument(const FontScanContext &context);
     void SearchFolder(const FontScanContext &context);
     void EndRun();
-    void Finish();
 
     ScanRunState &m_state;
     const FontScanRequest &m_request;
@@ -68,7 +67,7 @@ void FontScanRun::Run()
         Search(FontScanContext{m_state, *system, fonts});
     }
     EndRun();
-    Finish();
+    ReportRunSummary(m_state, kFontsOnly, m_unreadable > 0 ? u", 읽지 못한 문서 %1"_s.arg(m_unreadable) : QString());
 }
 
 void FontScanRun::Search(const FontScanContext &context)
@@ -117,17 +116,6 @@ void FontScanRun::EndRun()
         m_state.Post(kMsgEndedWithoutResult);
     m_state.Post(kMsgWalkEnded);
     m_walkEndPosted = true;
-}
-
-void FontScanRun::Finish()
-{
-    RunClocks &clocks = m_state.Clocks();
-    clocks.end = ScanClock();
-    QString summary = SummaryText(kFontsOnly, m_state.Counters(), ElapsedText(clocks.end - clocks.start));
-    if (m_unreadable > 0)
-        summary += u", 읽지 못한 문서 %1"_s.arg(m_unreadable);
-    WriteHistoryLog(summary + u", 점검 종료"_s);
-    m_state.PostStatus(summary);
 }
 
 void FontScanRun::EndAfterFailure(const QString &what)

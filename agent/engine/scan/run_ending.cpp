@@ -2,6 +2,7 @@
 
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "agent/engine/scan/scan_texts.h"
 #include "common/datafile/file_ipt.h"
 #include "common/log/history_log.h"
 #include "common/platform/debug_log.h"
@@ -35,6 +36,15 @@ void RunCatchingFailures(const std::function<void()> &run, const std::function<v
     } catch (...) {
         onFailure(QStringLiteral("알 수 없는 오류"));
     }
+}
+
+void ReportRunSummary(ScanRunState &state, const ScanOptions &options, const QString &addition)
+{
+    RunClocks &clocks = state.Clocks();
+    clocks.end = ScanClock();
+    const QString summary = SummaryText(options, state.Counters(), ElapsedText(clocks.end - clocks.start)) + addition;
+    WriteHistoryLog(summary + QStringLiteral(", 점검 종료"));
+    state.PostStatus(summary);
 }
 
 void ReportRunFailure(ScanRunState &state, const QString &what)

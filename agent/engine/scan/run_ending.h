@@ -5,6 +5,7 @@
 #include <functional>
 
 class ScanRunState;
+struct ScanOptions;
 
 // The steps that end a run of either inspection worker.
 
@@ -21,6 +22,10 @@ void SaveRunFile(ScanRunState &state);
 
 // Runs run; whatever it throws ends in onFailure with its text instead of leaving the worker.
 void RunCatchingFailures(const std::function<void()> &run, const std::function<void(const QString &what)> &onFailure);
+
+// The end of a run's clock and its summary: SummaryText of options and the elapsed time, then
+// addition; written to the history log with ", 점검 종료" and posted as status.
+void ReportRunSummary(ScanRunState &state, const ScanOptions &options, const QString &addition = QString());
 
 // The history record and the status text of a run that a failure ended.
 void ReportRunFailure(ScanRunState &state, const QString &what);

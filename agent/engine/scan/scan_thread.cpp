@@ -67,7 +67,6 @@ public:
 private:
     void Inspect(const ScanContext &context);
     void EndWalk();
-    void Finish();
 
     ScanRunState &m_state;
     bool m_walkEndPosted = false;
@@ -96,7 +95,7 @@ void ScanRun::Run()
         SaveRunFile(m_state);
     else
         m_state.Post(kMsgEndedWithoutResult);
-    Finish();
+    ReportRunSummary(m_state, m_state.Options());
 }
 
 void ScanRun::Inspect(const ScanContext &context)
@@ -123,15 +122,6 @@ void ScanRun::EndWalk()
     m_state.ClearSelective();
     m_state.Post(kMsgWalkEnded);
     m_walkEndPosted = true;
-}
-
-void ScanRun::Finish()
-{
-    RunClocks &clocks = m_state.Clocks();
-    clocks.end = ScanClock();
-    const QString summary = SummaryText(m_state.Options(), m_state.Counters(), ElapsedText(clocks.end - clocks.start));
-    WriteHistoryLog(summary + u", 점검 종료"_s);
-    m_state.PostStatus(summary);
 }
 
 void ScanRun::EndAfterFailure(const QString &what)
