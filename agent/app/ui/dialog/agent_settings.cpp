@@ -1,5 +1,6 @@
 #include "agent/app/ui/dialog/agent_settings.h"
 
+#include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
 
 AgentOptions ReadAgentOptions(const ProfileFile &settings)
@@ -34,4 +35,10 @@ TransferSettings ReadTransferSettings(const ProfileFile &settings)
 QString ReadExternalIpUrl(const ProfileFile &settings)
 {
     return settings.ReadString(kSettingSection, kExternalIpUrlKey, u"", kExternalIpUrlBuffer).trimmed();
+}
+
+void WriteAgentSetting(ProfileFile &settings, const char16_t *key, const QString &value)
+{
+    if (!settings.Write(kSettingSection, key, value))
+        DebugLog(QStringLiteral("%1: cannot write %2=%3").arg(settings.Path(), QString::fromUtf16(key), value));
 }

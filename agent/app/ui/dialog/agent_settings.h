@@ -65,3 +65,6 @@ TransferSettings ReadTransferSettings(const ProfileFile &settings);
 // The address of the IP-echo service (kExternalIpUrlKey), blanks trimmed; "" (nothing is asked) when
 // the key is missing or empty.
 QString ReadExternalIpUrl(const ProfileFile &settings);
+
+// Writes key of section "Setting"; a failed write is traced, the caller goes on.
+void WriteAgentSetting(ProfileFile &settings, const char16_t *key, const QString &value);

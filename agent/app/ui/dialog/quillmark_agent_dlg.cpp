@@ -302,8 +302,7 @@ void CQuillmarkAgentDlg::readUpdateFlag()
 {
     ProfileFile settings = QmkSettingFile();
     const QString flag = settings.ReadString(kSettingSection, kUpdateFlagKey, u"Y", kSettingTextBuffer);
-    if (!settings.Write(kSettingSection, kUpdateFlagKey, flag))
-        DebugLog(QStringLiteral("%1: cannot write UpdateFlag").arg(settings.Path()));
+    WriteAgentSetting(settings, kUpdateFlagKey, flag);
 }
 
 bool CQuillmarkAgentDlg::event(QEvent *event)
@@ -337,9 +336,8 @@ void CQuillmarkAgentDlg::OnChecklistVersion(const QString &version, const QStrin
 {
     SetCurrentChecklistVersion({version, date});
     ProfileFile settings = QmkSettingFile();
-    if (settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer) != date
-        && !settings.Write(kSettingSection, kLatestUpdateDateKey, date))
-        DebugLog(QStringLiteral("%1: cannot write LatestUpdateDate").arg(settings.Path()));
+    if (settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer) != date)
+        WriteAgentSetting(settings, kLatestUpdateDateKey, date);
 }
 
 void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)

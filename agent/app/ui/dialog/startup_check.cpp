@@ -20,12 +20,6 @@ namespace {
 const QString kFlagOn = QStringLiteral("Y");
 const QString kFlagOff = QStringLiteral("N");
 
-void writeSetting(ProfileFile &settings, const char16_t *key, const QString &value)
-{
-    if (!settings.Write(kSettingSection, key, value))
-        DebugLog(QStringLiteral("%1: cannot write %2=%3").arg(settings.Path(), QString::fromUtf16(key), value));
-}
-
 // Loads the process-wide data files, reports the checklist's version and returns the local
 // checklist date (the "#HEADER" Version; empty without a checklist).
 QString loadDataFiles(StartupCheckHost &host, const QString &latestUpdateDate)
@@ -46,7 +40,7 @@ QString loadDataFiles(StartupCheckHost &host, const QString &latestUpdateDate)
 int readTimeout(ProfileFile &settings)
 {
     const QString text = settings.ReadString(kSettingSection, kTimeoutKey, kDefaultTimeout, kSettingTextBuffer);
-    writeSetting(settings, kTimeoutKey, text);
+    WriteAgentSetting(settings, kTimeoutKey, text);
     return std::max(0, ParseInt(text));
 }
 
@@ -66,7 +60,7 @@ bool updateFromServer(StartupCheckHost &host, ProfileFile &settings, const QStri
                             : GetServerChecklistDate() == localDate)
         return false;
     host.OnUpdateChecklist();
-    writeSetting(settings, kUpdateFlagKey, kFlagOn);
+    WriteAgentSetting(settings, kUpdateFlagKey, kFlagOn);
     return true;
 }
 
@@ -77,11 +71,11 @@ void runDailyCheck(StartupCheckHost &host, ProfileFile &settings, const QString 
         return;
     if (serverConfigured && (updateFlag == kFlagOn || updateFlag.isEmpty())) {
         if (updateFlag.isEmpty())
-            writeSetting(settings, kUpdateFlagKey, kFlagOff);
+            WriteAgentSetting(settings, kUpdateFlagKey, kFlagOff);
         if (!updated)
             host.OnUpdateChecklist();
     }
-    writeSetting(settings, kLatestUpdateDateKey, today);
+    WriteAgentSetting(settings, kLatestUpdateDateKey, today);
 }
 
 } // namespace
