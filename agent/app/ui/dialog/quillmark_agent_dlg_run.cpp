@@ -150,10 +150,7 @@ void CQuillmarkAgentDlg::OnScanResultRow(const QString &findingText)
 
 void CQuillmarkAgentDlg::appendResultRow(const ResultRow &row)
 {
-    const int index = m_resultList->AddItem(row.cells.first());
-    for (int column = 1; column < row.cells.size(); ++column)
-        m_resultList->SetItemText(index, column, row.cells.at(column));
-    m_resultList->SetItemTag(index, row.link);
+    m_resultList->SetItemTag(m_resultList->AddRow(row.cells), row.link);
 }
 
 void CQuillmarkAgentDlg::CancelScan()
