@@ -1,5 +1,6 @@
 #include "agent/engine/compound/structured_storage.h"
 #include "tests/support/compound_file_writer.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,15 +82,6 @@ private:
     QByteArray bytes_;
 };
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 std::unique_ptr<Stream> openSection(const Storage &root, const QString &name, QString *error = nullptr)
 {
     const std::unique_ptr<Storage> body = root.OpenStorage(u"BodyText"_s);
@@ -144,7 +136,7 @@ void TestCompoundFile::readsStreamsOfEverySize()
     QFETCH(qsizetype, size);
 
     QTemporaryDir dir;
-    const QString path = writeFile(dir, u"doc.hwp"_s, documentLike(size, sectorSize));
+    const QString path = WriteFixtureFile(dir.filePath(u"doc.hwp"_s), documentLike(size, sectorSize));
     QString error;
     const std::unique_ptr<Storage> root = OpenCompoundFile(path, &error);
     QVERIFY2(root, qPrintable(error));
@@ -373,7 +365,7 @@ void TestCompoundFile::fileShrinkingAfterOpenFailsTheRead()
 {
     QTemporaryDir dir;
     const QByteArray bytes = documentLike(70000);
-    const QString path = writeFile(dir, u"doc.hwp"_s, bytes);
+    const QString path = WriteFixtureFile(dir.filePath(u"doc.hwp"_s), bytes);
     const std::unique_ptr<Storage> root = OpenCompoundFile(path);
     QVERIFY(root);
     const std::unique_ptr<Stream> section = openSection(*root, u"Section0"_s);

@@ -1,6 +1,7 @@
 #include "agent/engine/system/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "agent/engine/util/file_sha1.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,15 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
-}
 
 QByteArray randomBytes(qsizetype size)
 {
@@ -66,7 +58,7 @@ void TestFileSha1::knownDigests()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, digest);
     QTemporaryDir dir;
-    QCOMPARE(GetFileSha1(writeFile(dir, u"file.bin"_s, bytes)), digest);
+    QCOMPARE(GetFileSha1(WriteFixtureFile(dir.filePath(u"file.bin"_s), bytes)), digest);
 }
 
 void TestFileSha1::failuresGiveEmptyText()
@@ -78,7 +70,7 @@ void TestFileSha1::failuresGiveEmptyText()
     const QString pipe = dir.filePath(u"pipe.exe"_s);
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QCOMPARE(GetFileSha1(pipe), QString());
-    const QString unreadable = writeFile(dir, u"locked.exe"_s, "x");
+    const QString unreadable = WriteFixtureFile(dir.filePath(u"locked.exe"_s), "x");
     QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
     if (QFile(unreadable).open(QIODevice::ReadOnly))
         QSKIP("running with rights that read any file");
@@ -89,7 +81,7 @@ void TestFileSha1::hashesFilesOfTheInspectedSystem()
 {
     QTemporaryDir prefix;
     QVERIFY(QDir().mkpath(prefix.filePath(u"drive_c/Tools"_s)));
-    writeFile(prefix, u"drive_c/Tools/abc.exe"_s, "abc");
+    WriteFixtureFile(prefix.filePath(u"drive_c/Tools/abc.exe"_s), "abc");
     const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
     QVERIFY(system);
     QCOMPARE(GetFileSha1(*system, u"c:\\TOOLS\\ABC.EXE"_s), u"a9993e364706816aba3e25717850c26c9cd0d89d"_s);

@@ -1,7 +1,7 @@
 #include "agent/engine/system/dos_attributes.h"
 #include "agent/engine/system/host_entry.h"
+#include "tests/support/fixture_tree.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,15 +38,6 @@ QByteArray sambaValue(const QByteArray &text, quint16 version, quint32 first, qu
 bool setDosAttributes(const QString &path, const QByteArray &value)
 {
     return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(), static_cast<size_t>(value.size()), 0) == 0;
-}
-
-QString makeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
 }
 
 } // namespace
@@ -96,7 +87,7 @@ void TestHostEntry::parsesDosAttributes()
 void TestHostEntry::attributesOfAFileWithDosAttributes()
 {
     QTemporaryDir dir;
-    const QString path = makeFile(dir, u"pagefile.sys"_s, "x");
+    const QString path = WriteFixtureFile(dir.filePath(u"pagefile.sys"_s), "x");
     if (!setDosAttributes(path, "0x926")) // system, hidden, archive, temporary, compressed
         QSKIP("this file system keeps no user extended attributes");
 
@@ -118,14 +109,14 @@ void TestHostEntry::attributesOfAFileWithDosAttributes()
 void TestHostEntry::attributesWithoutDosAttributes()
 {
     QTemporaryDir dir;
-    const std::optional<FolderEntry> plain = ReadHostEntry(makeFile(dir, u"plain.exe"_s, "x"));
+    const std::optional<FolderEntry> plain = ReadHostEntry(WriteFixtureFile(dir.filePath(u"plain.exe"_s), "x"));
     QVERIFY(plain);
     QCOMPARE(plain->attributes, kFileAttributeArchive);
 
-    const std::optional<FolderEntry> dotted = ReadHostEntry(makeFile(dir, u".profile"_s, "x"));
+    const std::optional<FolderEntry> dotted = ReadHostEntry(WriteFixtureFile(dir.filePath(u".profile"_s), "x"));
     QVERIFY(dotted && dotted->HasAttribute(kFileAttributeHidden));
 
-    const QString readOnlyPath = makeFile(dir, u"readonly.txt"_s, "x");
+    const QString readOnlyPath = WriteFixtureFile(dir.filePath(u"readonly.txt"_s), "x");
     QVERIFY(QFile::setPermissions(readOnlyPath, QFile::ReadOwner));
     QVERIFY(ReadHostEntry(readOnlyPath)->HasAttribute(kFileAttributeReadOnly));
 
@@ -138,7 +129,7 @@ void TestHostEntry::attributesWithoutDosAttributes()
 void TestHostEntry::sizeAndTimes()
 {
     QTemporaryDir dir;
-    const QString path = makeFile(dir, u"data.bin"_s, QByteArray(1234, 'x'));
+    const QString path = WriteFixtureFile(dir.filePath(u"data.bin"_s), QByteArray(1234, 'x'));
     const std::time_t accessed = 1'600'000'000;
     const std::time_t written = 1'650'000'000;
     const timespec times[2] = {{accessed, 0}, {written, 0}};

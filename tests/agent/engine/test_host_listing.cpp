@@ -1,5 +1,6 @@
 #include "agent/engine/system/host_entry.h"
 #include "agent/engine/system/path_mapper.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void makeFile(const QString &path)
-{
-    QVERIFY(QDir().mkpath(path.section(u'/', 0, -2)));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("abc");
-}
-
-void makeLink(const QString &target, const QString &link)
-{
-    QVERIFY(QDir().mkpath(link.section(u'/', 0, -2)));
-    QVERIFY2(QFile::link(target, link), qPrintable(link));
-}
 
 QStringList namesOf(const std::optional<QList<FolderEntry>> &entries)
 {
@@ -65,13 +52,13 @@ private:
 void TestHostListing::initTestCase()
 {
     QVERIFY(root_.isValid());
-    makeFile(host(u"drive_c/real/file.txt"_s));
-    makeFile(host(u"drive_c/real/sub/deep.txt"_s));
-    makeFile(host(u"drive_c/real/.hidden"_s));
-    makeFile(root_.filePath(u"outside/inner/secret.txt"_s));
-    makeLink(u"real"_s, host(u"drive_c/Data"_s));
-    makeLink(u"../../outside"_s, host(u"drive_c/out"_s));
-    makeLink(u"file.txt"_s, host(u"drive_c/real/file link"_s));
+    WriteFixtureFile(host(u"drive_c/real/file.txt"_s), "abc");
+    WriteFixtureFile(host(u"drive_c/real/sub/deep.txt"_s), "abc");
+    WriteFixtureFile(host(u"drive_c/real/.hidden"_s), "abc");
+    WriteFixtureFile(root_.filePath(u"outside/inner/secret.txt"_s), "abc");
+    MakeFixtureLink(u"real"_s, host(u"drive_c/Data"_s));
+    MakeFixtureLink(u"../../outside"_s, host(u"drive_c/out"_s));
+    MakeFixtureLink(u"file.txt"_s, host(u"drive_c/real/file link"_s));
     QVERIFY(QFile::setPermissions(host(u"drive_c/real/file.txt"_s), QFile::ReadOwner));
     mapper_.emplace(root_.filePath(u"prefix"_s));
 }
@@ -116,7 +103,7 @@ void TestHostListing::entryInFolderIsNeverALinkNorADevice()
     QVERIFY(QFile::link(u"missing"_s, dir.filePath(u"dangling"_s)));
     QVERIFY(QFile::link(u"/dev/null"_s, dir.filePath(u"null link"_s)));
     QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_s)).constData(), 0600), 0);
-    makeLink(host(u"drive_c/real/file.txt"_s), dir.filePath(u"file link"_s));
+    MakeFixtureLink(host(u"drive_c/real/file.txt"_s), dir.filePath(u"file link"_s));
 
     const int folderFd = open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folderFd >= 0);
@@ -156,7 +143,7 @@ void TestHostListing::unreadableFolderIsNotListed()
 {
     if (geteuid() == 0)
         QSKIP("root reads every folder");
-    makeFile(host(u"drive_c/locked/file.txt"_s));
+    WriteFixtureFile(host(u"drive_c/locked/file.txt"_s), "abc");
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ExeOwner));
     const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\locked"_s);
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

@@ -1,29 +1,11 @@
 #include "agent/engine/system/path_mapper.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void makeFile(const QString &path, const QByteArray &bytes = "x")
-{
-    QVERIFY(QDir().mkpath(path.section(u'/', 0, -2)));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void makeLink(const QString &target, const QString &link)
-{
-    QVERIFY(QDir().mkpath(link.section(u'/', 0, -2)));
-    QVERIFY2(QFile::link(target, link), qPrintable(link));
-}
-
-} // namespace
 
 // A prefix with drives c: and d:, a drive z: that leads to the host's root, and links inside and
 // out of the prefix; beside it a folder "outside" that no Windows path may reach.
@@ -55,17 +37,17 @@ private:
 void TestPathMapper::initTestCase()
 {
     QVERIFY(root_.isValid());
-    makeFile(host(u"drive_c/Program Files/Northwind/Paint.EXE"_s));
-    makeFile(host(u"drive_c/windows/system32/notepad.exe"_s));
-    makeFile(host(u"drive_d/Docs/Report.hwp"_s));
-    makeFile(root_.filePath(u"outside/secret.txt"_s));
-    makeLink(u"../drive_c"_s, host(u"dosdevices/c:"_s));
-    makeLink(u"../drive_d"_s, host(u"dosdevices/d:"_s));
-    makeLink(u"/"_s, host(u"dosdevices/z:"_s));
-    makeLink(u"../../outside"_s, host(u"drive_c/escape"_s));
-    makeLink(u"../drive_d/Docs"_s, host(u"drive_c/docs link"_s));
-    makeLink(u"../windows"_s, host(u"drive_c/Program Files/up"_s));
-    makeLink(u"."_s, host(u"drive_c/Program Files/self"_s));
+    WriteFixtureFile(host(u"drive_c/Program Files/Northwind/Paint.EXE"_s), "x");
+    WriteFixtureFile(host(u"drive_c/windows/system32/notepad.exe"_s), "x");
+    WriteFixtureFile(host(u"drive_d/Docs/Report.hwp"_s), "x");
+    WriteFixtureFile(root_.filePath(u"outside/secret.txt"_s), "x");
+    MakeFixtureLink(u"../drive_c"_s, host(u"dosdevices/c:"_s));
+    MakeFixtureLink(u"../drive_d"_s, host(u"dosdevices/d:"_s));
+    MakeFixtureLink(u"/"_s, host(u"dosdevices/z:"_s));
+    MakeFixtureLink(u"../../outside"_s, host(u"drive_c/escape"_s));
+    MakeFixtureLink(u"../drive_d/Docs"_s, host(u"drive_c/docs link"_s));
+    MakeFixtureLink(u"../windows"_s, host(u"drive_c/Program Files/up"_s));
+    MakeFixtureLink(u"."_s, host(u"drive_c/Program Files/self"_s));
     mapper_.emplace(root_.filePath(u"prefix"_s));
 }
 
@@ -78,7 +60,7 @@ void TestPathMapper::drivesComeFromDosdevices()
 void TestPathMapper::prefixWithoutDosdevicesHasDriveC()
 {
     QTemporaryDir prefix;
-    makeFile(prefix.filePath(u"drive_c/autoexec.bat"_s));
+    WriteFixtureFile(prefix.filePath(u"drive_c/autoexec.bat"_s), "x");
     const PathMapper mapper(prefix.path());
     QCOMPARE(mapper.GetDriveLetters(), u"C"_s);
     QVERIFY(mapper.ToHostPath(u"C:\\AUTOEXEC.BAT"_s));

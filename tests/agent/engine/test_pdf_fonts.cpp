@@ -1,4 +1,5 @@
 #include "agent/engine/pdf/pdf_document.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,14 +73,6 @@ QStringList fontsOf(const QByteArray &pdf)
     if (!document.Parse(pdf))
         return {u"(not readable)"_s};
     return document.CollectFonts();
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 const QString kKoreanFontFile = u"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"_s;
@@ -343,7 +336,7 @@ void TestPdfFonts::unreadableDocuments()
     QCOMPARE(document.CollectFonts(), QStringList());
 
     QTemporaryDir dir;
-    QVERIFY(!document.Open(writeFile(dir.filePath(u"document.pdf"_s), bytes)));
+    QVERIFY(!document.Open(WriteFixtureFile(dir.filePath(u"document.pdf"_s), bytes)));
     QCOMPARE(document.CollectFonts(), QStringList());
 }
 
@@ -351,14 +344,14 @@ void TestPdfFonts::opensOnlyRegularFilesWithinTheLimit()
 {
     QTemporaryDir dir;
     const QByteArray readable = onePageDocument("<< /Font << /F1 4 0 R >> >>", {font("/Bluefin")});
-    const QString overLimit = writeFile(dir.filePath(u"over limit.pdf"_s), readable);
+    const QString overLimit = WriteFixtureFile(dir.filePath(u"over limit.pdf"_s), readable);
     QVERIFY(QFile::resize(overLimit, PdfDocument::kMaxFileSize + 1));
     const QString pipe = dir.filePath(u"pipe.pdf"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QVERIFY(QDir(dir.path()).mkdir(u"folder.pdf"_s));
 
     PdfDocument document;
-    QVERIFY(document.Open(writeFile(dir.filePath(u"within limit.pdf"_s), readable)));
+    QVERIFY(document.Open(WriteFixtureFile(dir.filePath(u"within limit.pdf"_s), readable)));
     QCOMPARE(document.CollectFonts(), QStringList{u"Bluefin"_s});
     for (const QString &name : {u"over limit.pdf"_s, u"pipe.pdf"_s, u"folder.pdf"_s, u"missing.pdf"_s}) {
         QVERIFY2(!document.Open(dir.filePath(name)), qPrintable(name));
