@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTab = QStringLiteral("\t");
@@ -23,11 +25,6 @@ QString startMarker(const CTable &table)
 QString endMarker(const CTable &table)
 {
     return table.GetName() + QStringLiteral("_END");
-}
-
-QString withoutCr(QString line)
-{
-    return line.remove(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -160,29 +157,32 @@ bool CFileFramework::loadLines(const QString &path, QStringList &lines)
     if (!text)
         return Fail(KindWord() + QStringLiteral(" DECRYPT FAIL"));
     lines = std::move(*text);
+    for (QString &line : lines)
+        line.remove(QLatin1Char('\r'));
     return true;
 }
 
 bool CFileFramework::findMarkers(const QStringList &lines)
 {
     const std::vector<CTable *> sections = Sections();
+    std::vector<QString> startMarkers;
+    std::vector<QString> endMarkers;
+    for (const CTable *table : sections) {
+        startMarkers.push_back(startMarker(*table));
+        endMarkers.push_back(endMarker(*table));
+    }
     std::vector<int> starts(sections.size(), -1);
     std::vector<int> ends(sections.size(), -1);
     for (int index = 0; index < lines.size(); ++index) {
-        const QString line = withoutCr(lines.at(index));
-        bool matched = false;
-        for (size_t s = 0; s < sections.size() && !matched; ++s) {
-            if (line == startMarker(*sections[s])) {
-                starts[s] = index;
-                matched = true;
-            }
+        const QString &line = lines.at(index);
+        const auto start = std::find(startMarkers.cbegin(), startMarkers.cend(), line);
+        if (start != startMarkers.cend()) {
+            starts[static_cast<size_t>(start - startMarkers.cbegin())] = index;
+            continue;
         }
-        for (size_t s = 0; s < sections.size() && !matched; ++s) {
-            if (line == endMarker(*sections[s])) {
-                ends[s] = index;
-                matched = true;
-            }
-        }
+        const auto end = std::find(endMarkers.cbegin(), endMarkers.cend(), line);
+        if (end != endMarkers.cend())
+            ends[static_cast<size_t>(end - endMarkers.cbegin())] = index;
     }
     for (size_t s = 0; s < sections.size(); ++s) {
         if (starts[s] < 0 || ends[s] < 0 || starts[s] >= ends[s])
@@ -197,7 +197,7 @@ void CFileFramework::insertRows(const QStringList &lines)
 {
     for (CTable *table : Sections()) {
         for (int index = table->GetStartLine() + 1; index < table->GetEndLine(); ++index) {
-            const QString line = withoutCr(lines.at(index));
+            const QString &line = lines.at(index);
             const int row = table->InsertRow(LineToParse(*table, line), kTab);
             if (row < 0)
                 DebugLog(InsertFailTrace(*table, line) + QLatin1Char('\n'));

@@ -80,6 +80,7 @@ protected:
 
 private:
     bool resolvePath(const QString &path, bool fullPath, QString &resolved);
+    // The file's lines, every CR removed.
     bool loadLines(const QString &path, QStringList &lines);
     bool findMarkers(const QStringList &lines);
     void insertRows(const QStringList &lines);
