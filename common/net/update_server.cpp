@@ -53,11 +53,10 @@ QString ChecklistDateOfReply(const QByteArray &reply)
 
 QString GetServerChecklistDate()
 {
-    QString reply;
-    const int error = HttpGetText(GetChecklistDateUrl(), reply);
-    if (error != 0) {
-        DebugLog(QStringLiteral("#### server check error: %1 \r\n").arg(error));
+    const HttpGetResult reply = HttpGet(GetChecklistDateUrl(), ServerRequestOptions());
+    if (!reply.ok()) {
+        DebugLog(QStringLiteral("#### server check error: %1 \r\n").arg(reply.error));
         return QString();
     }
-    return ChecklistDateOfReply(ToCp949(reply));
+    return ChecklistDateOfReply(reply.body);
 }
