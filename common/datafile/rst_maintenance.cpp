@@ -57,6 +57,14 @@ int deleteRowsWithKey(CTableMulti &table, const QString &column, const QSet<QStr
     return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(cellOf(cells, index)); });
 }
 
+// Sets INSTALL_CNT of the program at row to installed and keeps its RIGHT_CNT within 0 and it.
+void setInstallCount(CTableMulti &programs, int row, int installed)
+{
+    const int owned = std::min(installed, ReadCount(programs.GetValue(row, kRightCount)));
+    programs.SetValue(row, kInstallCount, QString::number(installed));
+    programs.SetValue(row, kRightCount, QString::number(owned));
+}
+
 // The "#USERINFO" column of a BlankUserInfoColumn code; empty for an unknown code.
 QString blankedColumn(int code)
 {
@@ -89,10 +97,7 @@ bool CFileRST::DeleteInstallations(int swRow, const std::vector<int> &ordinals)
     });
     if (deleted == 0)
         return false;
-    const int installed = std::max(0, ReadCount(m_swList->GetValue(swRow, kInstallCount)) - deleted);
-    const int owned = std::min(installed, ReadCount(m_swList->GetValue(swRow, kRightCount)));
-    m_swList->SetValue(swRow, kInstallCount, QString::number(installed));
-    m_swList->SetValue(swRow, kRightCount, QString::number(owned));
+    setInstallCount(*m_swList, swRow, std::max(0, ReadCount(m_swList->GetValue(swRow, kInstallCount)) - deleted));
     RemoveUninstalledSw();
     return true;
 }
@@ -132,12 +137,8 @@ bool CFileRST::RecountInstalls()
     QHash<QString, int> installs;
     for (int row = 0; row < m_pcHistory->GetRowCount(); ++row)
         ++installs[CellAt(*m_pcHistory, row, swIdColumn)];
-    for (int row = 0; row < m_swList->GetRowCount(); ++row) {
-        const int installed = installs.value(m_swList->GetValue(row, kId), 0);
-        const int owned = std::min(installed, ReadCount(m_swList->GetValue(row, kRightCount)));
-        m_swList->SetValue(row, kInstallCount, QString::number(installed));
-        m_swList->SetValue(row, kRightCount, QString::number(owned));
-    }
+    for (int row = 0; row < m_swList->GetRowCount(); ++row)
+        setInstallCount(*m_swList, row, installs.value(m_swList->GetValue(row, kId), 0));
     SetBaseInfoValue(QStringLiteral("PC_COUNT"), QString::number(m_userInfo->GetRowCount()));
     return true;
 }
