@@ -28,8 +28,6 @@ bool CFileVersion::Open(const ByteSource &source)
     if (!info_)
         return false;
     table_ = ChooseStringTable(*info_);
-    if (table_ >= 0)
-        translation_ = info_->tables[table_].translation;
     return true;
 }
 
@@ -42,7 +40,6 @@ void CFileVersion::Close()
 {
     info_.reset();
     table_ = -1;
-    translation_ = 0;
 }
 
 QString CFileVersion::GetString(const QString &name) const
@@ -74,7 +71,7 @@ QString CFileVersion::GetOriginalFilename() const
 
 quint32 CFileVersion::GetTranslation() const
 {
-    return translation_;
+    return info_ && table_ >= 0 ? info_->tables[table_].translation : 0;
 }
 
 std::optional<FixedFileInfo> CFileVersion::GetFixedFileInfo() const

@@ -46,5 +46,4 @@ private:
 
     std::optional<VersionInfo> info_;
     qsizetype table_ = -1;
-    quint32 translation_ = 0;
 };
