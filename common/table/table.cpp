@@ -10,9 +10,19 @@ void CTable::SetMarkerLines(int start, int end)
     m_end = end;
 }
 
-int CTable::findColumnIn(const QString &column) const
+int CTable::FindColumn(const QString &column) const
 {
     return static_cast<int>(m_columns.indexOf(column));
+}
+
+void CTable::ParseColumns(const QString &line, const QString &separator)
+{
+    m_columns = SplitString(line, separator);
+}
+
+int CTable::ParseRow(const QString &line, const QString &separator)
+{
+    return AddRow(SplitString(line, separator));
 }
 
 QString CTable::GetValue(int row, const QString &column) const
@@ -67,22 +77,12 @@ void CTableMulti::Clear()
     m_columns.clear();
 }
 
-void CTableMulti::ParseColumns(const QString &line, const QString &separator)
-{
-    m_columns = SplitString(line, separator);
-}
-
 int CTableMulti::AddRow(const QStringList &values)
 {
     if (values.size() != m_columns.size())
         return -1;
     m_rows.push_back(std::make_unique<QStringList>(values));
     return GetRowCount() - 1;
-}
-
-int CTableMulti::ParseRow(const QString &line, const QString &separator)
-{
-    return AddRow(SplitString(line, separator));
 }
 
 const QStringList *CTableMulti::GetRow(int row) const
@@ -125,11 +125,6 @@ void CTableSingle::Clear()
     m_columns.clear();
 }
 
-void CTableSingle::ParseColumns(const QString &line, const QString &separator)
-{
-    m_columns = SplitString(line, separator);
-}
-
 int CTableSingle::AddRow(const QStringList &values)
 {
     m_values = values;
@@ -139,11 +134,6 @@ int CTableSingle::AddRow(const QStringList &values)
     while (m_values.size() < columns)
         m_values.append(QStringLiteral("-"));
     return 0;
-}
-
-int CTableSingle::ParseRow(const QString &line, const QString &separator)
-{
-    return AddRow(SplitString(line, separator));
 }
 
 const QStringList *CTableSingle::GetRow(int) const

@@ -22,13 +22,15 @@ public:
     virtual bool DeleteRow(int row) = 0;
     virtual bool SetValue(int row, const QString &column, const QString &value) = 0;
     // Index of the first column named exactly column; -1 when there is none.
-    virtual int FindColumn(const QString &column) const = 0;
+    virtual int FindColumn(const QString &column) const;
     virtual void Clear() = 0;
-    virtual void ParseColumns(const QString &line, const QString &separator) = 0;
+    // Replaces the columns by the pieces of line (SplitString).
+    virtual void ParseColumns(const QString &line, const QString &separator);
     virtual int GetRowCount() const = 0;
     // Returns the new row's index, or -1 when the table refuses the values and stays unchanged.
     virtual int AddRow(const QStringList &values) = 0;
-    virtual int ParseRow(const QString &line, const QString &separator) = 0;
+    // As AddRow on the pieces of line (SplitString).
+    virtual int ParseRow(const QString &line, const QString &separator);
     // The row's cells, owned by the table and valid until the row is deleted or the table cleared;
     // null when there is no such row.
     virtual const QStringList *GetRow(int row) const = 0;
@@ -50,7 +52,6 @@ public:
 
 protected:
     CTable() = default;
-    int findColumnIn(const QString &column) const;
 
     QStringList m_columns;
 
@@ -69,12 +70,9 @@ public:
 
     bool DeleteRow(int row) override;
     bool SetValue(int row, const QString &column, const QString &value) override;
-    int FindColumn(const QString &column) const override { return findColumnIn(column); }
     void Clear() override;
-    void ParseColumns(const QString &line, const QString &separator) override;
     int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
     int AddRow(const QStringList &values) override;
-    int ParseRow(const QString &line, const QString &separator) override;
     const QStringList *GetRow(int row) const override;
 
     // Sets one cell by column index; false when row or column is out of range.
@@ -99,12 +97,9 @@ public:
     bool DeleteRow(int row) override;
     // Always refused: a single-row section changes only through AddRow or ParseRow.
     bool SetValue(int row, const QString &column, const QString &value) override;
-    int FindColumn(const QString &column) const override { return findColumnIn(column); }
     void Clear() override;
-    void ParseColumns(const QString &line, const QString &separator) override;
     int GetRowCount() const override { return m_values.isEmpty() ? 0 : 1; }
     int AddRow(const QStringList &values) override;
-    int ParseRow(const QString &line, const QString &separator) override;
     // The one row's values, whatever the index.
     const QStringList *GetRow(int row) const override;
 
