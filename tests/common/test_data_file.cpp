@@ -26,12 +26,6 @@ QString swRow(const QString &first)
     return cells.join(QLatin1Char('\t'));
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -252,14 +246,14 @@ void TestDataFile::rowsRoundTrip()
     QCOMPARE(ipt.SwList()->InsertRow(swRow(u"똠"_qs), u"\t"_qs), 1);
     const QString path = m_program->path() + u"rows.ipt"_qs;
     QVERIFY(ipt.SaveAs(path, true));
-    const QByteArray first = readBytes(path);
+    const QByteArray first = ReadFileBytes(path);
 
     CFileIPT again;
     QVERIFY(again.Open(path, true));
     QCOMPARE(again.UserInfo()->GetValue(0, u"USER_NAME"_qs), u"홍길동"_qs);
     QCOMPARE(again.SwList()->GetValue(1, u"GUBUN"_qs), u"똠"_qs);
     QVERIFY(again.Save());
-    QCOMPARE(readBytes(path), first);
+    QCOMPARE(ReadFileBytes(path), first);
 }
 
 void TestDataFile::openWithoutFullPathLooksInIptFolder()
@@ -299,7 +293,7 @@ void TestDataFile::noKeyNoLoadNoSave()
     CFileIPT saved;
     const QString path = m_program->path() + u"k.ipt"_qs;
     QVERIFY(saved.SaveAs(path, true));
-    const QByteArray before = readBytes(path);
+    const QByteArray before = ReadFileBytes(path);
 
     m_key.reset();
     CFileIPT ipt;
@@ -307,7 +301,7 @@ void TestDataFile::noKeyNoLoadNoSave()
     QVERIFY(!saved.Save());
     QVERIFY(!saved.SaveAs(m_program->path() + u"other.ipt"_qs, true));
     QCOMPARE(saved.ErrorString(), u"IPT DATA FILE KEY MISSING OR INVALID"_qs);
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(ReadFileBytes(path), before);
 }
 
 void TestDataFile::saveNeedsAPath()
@@ -337,7 +331,7 @@ void TestDataFile::failedSaveKeepsOldFile()
     CFileIPT ipt;
     const QString path = m_program->path() + u"full.ipt"_qs;
     QVERIFY(ipt.SaveAs(path, true));
-    const QByteArray before = readBytes(path);
+    const QByteArray before = ReadFileBytes(path);
 
     for (int row = 0; row < 200; ++row)
         ipt.SwList()->InsertRow(swRow(u"1"_qs), u"\t"_qs);
@@ -347,7 +341,7 @@ void TestDataFile::failedSaveKeepsOldFile()
         QVERIFY(!ipt.SaveAs(path, true));
     }
     QVERIFY(ipt.ErrorString().startsWith(u"IPT CREATE FAIL"_qs));
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(ReadFileBytes(path), before);
     QCOMPARE(QDir(m_program->path()).entryList(QDir::Files), QStringList{u"full.ipt"_qs});
 }
 
@@ -360,7 +354,7 @@ void TestDataFile::saveAsIntoUnwritableFolderFails()
     QVERIFY(ipt.ErrorString().startsWith(u"DIRECTORY CREATE FAIL : "_qs));
     QVERIFY(!ipt.SaveAs(blocker + u"/IPT/a.ipt"_qs, true));
     QVERIFY(ipt.ErrorString().startsWith(u"IPT CREATE FAIL : "_qs));
-    QCOMPARE(readBytes(blocker), QByteArray("not a folder"));
+    QCOMPARE(ReadFileBytes(blocker), QByteArray("not a folder"));
 }
 
 void TestDataFile::saveAsWritesHistoryRecord()

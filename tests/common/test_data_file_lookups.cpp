@@ -7,34 +7,22 @@
 
 namespace {
 
-// One list section of the given rows, each padded with "-" up to columns cells.
-QString listText(const QString &section, int columns, const QList<QStringList> &rows)
-{
-    QString text = u"#HEADER_START\n2024-06-01\n#HEADER_END\n"_qs + section + u"_START\n"_qs;
-    for (QStringList row : rows) {
-        while (row.size() < columns)
-            row.append(u"-"_qs);
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text + section + u"_END\n"_qs;
-}
-
-const QString kCheckListText = listText(
+const QString kCheckListText = ListFileText(
     CFileCheckList::kCheckList, 17,
     {{u"101"_qs, u"Garam Soft"_qs, u"Garam Word\u00AE"_qs, u"3.2.1"_qs, u"garamword.exe"_qs, u"GaramWord.exe"_qs},
      {u"102"_qs, u"Bluefin Systems"_qs, u"Bluefin Viewer"_qs, u"1, 0, 0, 1"_qs, u"bfview.exe"_qs, u"bfview.exe"_qs},
      {u"103"_qs, u"Garam Soft"_qs, u"Garam Word"_qs, u"3.2.1"_qs, u"garamword.exe"_qs, u"garamword.exe"_qs}});
 
 const QString kFilterText =
-    listText(CFileFilter::kSwList, 4, {{u"Northwind Graphics"_qs, u"Northwind Update Helper"_qs, u"7"_qs, u"nwupdate.exe"_qs}});
+    ListFileText(CFileFilter::kSwList, 4, {{u"Northwind Graphics"_qs, u"Northwind Update Helper"_qs, u"7"_qs, u"nwupdate.exe"_qs}});
 
 const QString kUserCheckListText =
-    listText(CFileUserCheckList::kCheckList, 15,
+    ListFileText(CFileUserCheckList::kCheckList, 15,
              {{u"5001"_qs, u"Pebble Tools"_qs, u"Pebble Zip"_qs, u"1.5"_qs, u"pebblezip.exe"_qs, u"PebbleZip.exe"_qs,
                u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs,
                u"0a7b23f92555251ec1a3be743d97cfd231bd2d30"_qs}});
 
-const QString kPackageText = listText(CFilePackage::kPackage, 6,
+const QString kPackageText = ListFileText(CFilePackage::kPackage, 6,
                                       {{u"9001"_qs, u"Garam Soft"_qs, u"Office"_qs}, {u"9002"_qs, u"Orchid Labs"_qs, u"Orchid Pack"_qs}})
     + u"#SUB_START\n#SUB_END\n"_qs;
 

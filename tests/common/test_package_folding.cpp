@@ -36,14 +36,6 @@ std::unique_ptr<CFileIPT> findingsOf(const QStringList &dbIds)
     return MakeInspection(pc);
 }
 
-QStringList rowTexts(const CTable &table)
-{
-    QStringList rows;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetRowText(row));
-    return rows;
-}
-
 } // namespace
 
 class TestPackageFolding : public QObject
@@ -72,10 +64,10 @@ void TestPackageFolding::foldsTheFullEditionThenThePlainOneThenNothing()
     const std::unique_ptr<CFileIPT> ipt = findingsOf({u"40"_s, u"7"_s, u"12"_s, u"12"_s});
 
     QCOMPARE(totals.Packaging(ipt->SwList(), 0), 1);
-    QCOMPARE(rowTexts(*totals.SwList()),
+    QCOMPARE(TableRows(*totals.SwList()),
              QStringList{u"0\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t1\t-\t1\t-\t-\t-"_s});
     // The members' cells joined highest finding row first: row 2 (DB_ID 12), then row 0 (DB_ID 40).
-    QCOMPARE(rowTexts(*totals.PcHistory()),
+    QCOMPARE(TableRows(*totals.PcHistory()),
              QStringList{u"0\t0\t12-2.exe;40-0.exe;\tC:\\Program Files\\Part 12\\12-2.exe;C:\\Program Files\\Part 40\\40-0.exe;"_s
                          u"\t2024-05-01;2024-05-01;\t-;-;\t2024-05-02;2024-05-02;"_s});
     QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"7"_s, u"12"_s}));
@@ -104,7 +96,7 @@ void TestPackageFolding::foldsIntoTheThirteenColumnTableWithNoRightsOwned()
     const std::unique_ptr<CFileIPT> ipt = findingsOf({u"40"_s, u"7"_s, u"12"_s, u"12"_s});
 
     QCOMPARE(PackageFolding(packages.get()).FoldAll(*ipt->SwList(), 3, tables), 2);
-    QCOMPARE(rowTexts(programs),
+    QCOMPARE(TableRows(programs),
              (QStringList{u"4\t0\t500\tBLUEFIN SYSTEMS\tbluefin office\t100000\t3\t-\t1\t-\t-\t-\t2"_s,
                           u"5\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t1\t-\t1\t-\t-\t-\t0"_s}));
     QCOMPARE(Column(history, u"USER_ID"_s), (QStringList{u"3"_s, u"3"_s}));
@@ -164,7 +156,7 @@ void TestPackageFolding::twoCopiesOfAPackageGiveTwoInstallationsOfOneRow()
     const std::unique_ptr<CFileIPT> ipt = MakeInspection(pc);
 
     QVERIFY(totals.AddIPT(ipt.get()));
-    QCOMPARE(rowTexts(*totals.SwList()),
+    QCOMPARE(TableRows(*totals.SwList()),
              QStringList{u"0\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t2\t-\t1\t-\t-\t-"_s});
     QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"b.exe;a.exe;"_s, u"d.exe;c.exe;"_s}));
     QCOMPARE(ipt->SwList()->GetRowCount(), 0);

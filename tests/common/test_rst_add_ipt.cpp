@@ -210,12 +210,12 @@ void TestRstAddIpt::failuresAnsweredNoThenYes()
 void TestRstAddIpt::inspectionFilesAreOnlyRead()
 {
     const QString path = folder(kIptFolder) + RstFixture::InspectionFileName(RstFixture::kBrandPcA);
-    const QByteArray before = RstFixture::ReadFileBytes(path);
+    const QByteArray before = ReadFileBytes(path);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->AddIPTs({RstFixture::InspectionFileName(RstFixture::kBrandPcA)}, nullptr, prompt));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 4);
-    QCOMPARE(RstFixture::ReadFileBytes(path), before); // its findings were sorted in memory only
+    QCOMPARE(ReadFileBytes(path), before); // its findings were sorted in memory only
 }
 
 void TestRstAddIpt::packagesFoldIntoResultRows()

@@ -93,13 +93,13 @@ void TestRstFile::loadsFiveSections()
 void TestRstFile::loadAndSaveIsByteIdentical()
 {
     const QString path = writeResult(u"own.rst"_qs, RstFixture::ResultText());
-    const QByteArray original = RstFixture::ReadFileBytes(path);
+    const QByteArray original = ReadFileBytes(path);
     CFileRST result;
     QVERIFY(result.Open(path, true));
     QVERIFY(result.Save());
-    QCOMPARE(RstFixture::ReadFileBytes(path), original);
+    QCOMPARE(ReadFileBytes(path), original);
     QVERIFY(result.SaveAs(u"copy.rst"_qs, false));
-    QCOMPARE(RstFixture::ReadFileBytes(rstFolder() + u"copy.rst"_qs), original);
+    QCOMPARE(ReadFileBytes(rstFolder() + u"copy.rst"_qs), original);
     QCOMPARE(result.GetPath(), rstFolder() + u"copy.rst"_qs);
 }
 
@@ -185,12 +185,12 @@ void TestRstFile::openWithoutFullPathLooksInRstFolder()
 void TestRstFile::readOnlyResultIsNeverSaved()
 {
     const QString path = writeResult(u"own.rst"_qs, RstFixture::ResultText());
-    const QByteArray original = RstFixture::ReadFileBytes(path);
+    const QByteArray original = ReadFileBytes(path);
     CFileRST result;
     QVERIFY(result.Open(path, true, CFileFramework::Access::ReadOnly));
     QVERIFY(result.DeleteSwRows({0}));
     QVERIFY(!result.Save());
-    QCOMPARE(RstFixture::ReadFileBytes(path), original);
+    QCOMPARE(ReadFileBytes(path), original);
 }
 
 void TestRstFile::resetTableHandsOverTheOldTable_data()

@@ -230,12 +230,12 @@ void TestRstMerge::failingFileAsksWhetherToStop()
 void TestRstMerge::mergedFilesAreOnlyRead()
 {
     const QString path = rstFolder() + u"other.rst"_qs;
-    const QByteArray before = RstFixture::ReadFileBytes(path);
+    const QByteArray before = ReadFileBytes(path);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({path}, prompt));
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 5);
-    QCOMPARE(RstFixture::ReadFileBytes(path), before);
+    QCOMPARE(ReadFileBytes(path), before);
 }
 
 void TestRstMerge::nothingToMerge()

@@ -38,20 +38,6 @@ const QString kTotalsText = u"#HEADER_START\n"
                             "로컬 도구 주식회사\t라벨 인쇄\t1.0\tlabel.exe\tlabel.exe\n"
                             "#KEYLIST_END\n"_s;
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList rowTexts(const CTable &table)
-{
-    QStringList rows;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetRowText(row));
-    return rows;
-}
-
 // "ID GUBUN COMPANY PRODUCT INSTALL_CNT" of every program row.
 QStringList programCounts(const CFileTLS &totals)
 {
@@ -107,7 +93,7 @@ void TestTls::fiveSectionFileIsByteIdenticalAfterLoadAndSave()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"totals.tls"_s);
     QVERIFY(WriteScrambledFixture(path, kTotalsText));
-    const QByteArray original = readBytes(path);
+    const QByteArray original = ReadFileBytes(path);
 
     CFileTLS totals;
     QVERIFY(totals.Open(path, true));
@@ -116,11 +102,11 @@ void TestTls::fiveSectionFileIsByteIdenticalAfterLoadAndSave()
     QCOMPARE(totals.PcHistory()->GetRowCount(), 4);
     QCOMPARE(totals.KeyList()->GetRowCount(), 1);
     QVERIFY(totals.Save());
-    QCOMPARE(readBytes(path), original);
+    QCOMPARE(ReadFileBytes(path), original);
 
     const QString copy = dir.filePath(u"copy.tls"_s);
     QVERIFY(totals.SaveAs(copy, true));
-    QCOMPARE(readBytes(copy), original);
+    QCOMPARE(ReadFileBytes(copy), original);
 }
 
 void TestTls::refusesDamagedFiles_data()
@@ -216,11 +202,11 @@ void TestTls::newProgramRowsKeepTheRawIdentification()
     addInspections(totals, 1);
     // ETC is "OS" for the operating system, else the raw COMPANY; GRP_ID, GRP_NAME and GRP_SEQ hold
     // the raw PRODUCT, ORIGINAL_FILE and VERSION.
-    QCOMPARE(rowTexts(*totals.SwList()),
+    QCOMPARE(TableRows(*totals.SwList()),
              (QStringList{u"0\t1\t1\tNorthwind\tNorthwind OS 11\t10000\t1\tOS\t1\tNorthwind OS 11\tkernel.exe\t1.0"_s,
                           u"1\t1\t7\tMaple Graphics\tMaple Paint\t10000\t1\tMaple Graphics Co., Ltd.\t1\tMaple Paint\tapp.exe\t1.0"_s,
                           u"2\t1\t12\tBluefin Systems\tBluefin Writer\t10000\t1\tBluefin Systems Co., Ltd.\t1\tBluefin Writer\tapp.exe\t1.0"_s}));
-    QCOMPARE(rowTexts(*totals.UserInfo()).first(),
+    QCOMPARE(TableRows(*totals.UserInfo()).first(),
              u"0\t총무팀\tPC-A\t김철수\tIntel\tNorthwind OS 11\t0\t10.0.0.A\tCore i5"_s);
 }
 
@@ -246,7 +232,7 @@ void TestTls::keyListHoldsUserChecklistFindingsThatCreatedARow()
                    {u"2"_s, u"-"_s, u"kite"_s, u"kite editor"_s, u"-"_s, u"edit2.exe"_s},
                    {u"1"_s, u"3"_s, u"Kite"_s, u"Kite Studio"_s, u"-"_s, u"studio.exe"_s}};
     QVERIFY(totals.AddIPT(MakeInspection(pc).get()));
-    QCOMPARE(rowTexts(*totals.KeyList()),
+    QCOMPARE(TableRows(*totals.KeyList()),
              (QStringList{u"Kite Co., Ltd.\tKite Viewer\t1.0\tkite.exe\tkite.exe"_s,
                           u"Kite Co., Ltd.\tKITE EDITOR\t1.0\tedit.exe\tedit.exe"_s}));
 }
@@ -339,7 +325,7 @@ void TestTls::readOnlyInspectionFilesMergeAndStayUntouched()
     const QString path = dir.filePath(pc.name);
     QVERIFY(WriteInspectionFile(path, pc));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const QByteArray before = readBytes(path);
+    const QByteArray before = ReadFileBytes(path);
 
     CFileTLS totals;
     totals.SetPackageFile(packages.get());
@@ -352,7 +338,7 @@ void TestTls::readOnlyInspectionFilesMergeAndStayUntouched()
 
     QCOMPARE(totals.UserInfo()->GetRowCount(), 1);
     QCOMPARE(programCounts(totals).first(), u"0 0 Bluefin Systems Bluefin Office(Pro) 1"_s);
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(ReadFileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestTls)

@@ -3,6 +3,7 @@
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/scramble.h"
 #include "common/platform/module_folder.h"
+#include "common/table/table.h"
 #include "common/text/code_page.h"
 
 #include <QFile>
@@ -30,6 +31,31 @@ QString ReadScrambledFixture(const QString &path, const QByteArray &key)
         return {};
     const std::optional<QStringList> lines = ReadScrambledFile(file.readAll(), key);
     return lines ? lines->join(QLatin1Char('\n')) + QLatin1Char('\n') : QString();
+}
+
+QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows)
+{
+    QString text = QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n") + section + QStringLiteral("_START\n");
+    for (QStringList row : rows) {
+        while (row.size() < columns)
+            row.append(QStringLiteral("-"));
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text + section + QStringLiteral("_END\n");
+}
+
+QStringList TableRows(const CTable &table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        rows.append(table.GetRowText(row));
+    return rows;
+}
+
+QByteArray ReadFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 ScopedDataFileKey::ScopedDataFileKey(const QByteArray &key)

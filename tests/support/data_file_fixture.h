@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+class CTable;
 
 // Fixtures of data files in readable form: tests write the plain text ("\n" line ends, turned into
 // CR LF) and these helpers scramble it with the test key, or read a scrambled file back as text.
@@ -18,6 +22,16 @@ bool WriteScrambledFixture(const QString &path, const QString &plainText, const 
 
 // The text of a scrambled file with CR LF as "\n"; empty when it cannot be read.
 QString ReadScrambledFixture(const QString &path, const QByteArray &key = kTestDataFileKey);
+
+// The text of a list file: "#HEADER" with one version row, then section holding rows, each padded
+// with "-" up to columns cells. Scramble it with WriteScrambledFixture.
+QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows);
+
+// Every row of a table as its stored text.
+QStringList TableRows(const CTable &table);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString &path);
 
 // Puts the test key in force for the lifetime of the object and clears it afterwards.
 class ScopedDataFileKey

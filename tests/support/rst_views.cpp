@@ -2,8 +2,6 @@
 
 #include "common/datafile/file_rst.h"
 
-#include <QFile>
-
 namespace RstFixture {
 
 QStringList ProgramCounts(const CFileRST &result)
@@ -38,12 +36,6 @@ QStringList Column(const CTableMulti &table, const QString &name)
 QStringList Words(const char *text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '));
-}
-
-QByteArray ReadFileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace RstFixture

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +17,5 @@ QStringList HistoryPairs(const CFileRST &result);
 QStringList Column(const CTableMulti &table, const QString &name);
 // The blank-separated words of text ("1:3:2 2:2:1").
 QStringList Words(const char *text);
-// The bytes of a file; empty when it cannot be read.
-QByteArray ReadFileBytes(const QString &path);
 
 } // namespace RstFixture

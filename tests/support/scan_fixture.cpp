@@ -131,17 +131,6 @@ QByteArray MakeProgramPe(const QString &company, const QString &product, const Q
     return MakeVersionedPe(strings);
 }
 
-QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows)
-{
-    QString text = QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n") + section + QStringLiteral("_START\n");
-    for (QStringList row : rows) {
-        while (row.size() < columns)
-            row.append(QStringLiteral("-"));
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text + section + QStringLiteral("_END\n");
-}
-
 QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(const RecordedMessage &))
 {
     QStringList spelled;
@@ -160,14 +149,6 @@ QStringList FindingRows(const QList<RecordedMessage> &messages)
             rows.append(message.text.contains(kFindingSeparator) ? message.text.section(kFindingSeparator, 1)
                                                                    : message.text);
     }
-    return rows;
-}
-
-QStringList TableRows(const CTable &table)
-{
-    QStringList rows;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        rows.append(table.GetRowText(row));
     return rows;
 }
 

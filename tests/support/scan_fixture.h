@@ -35,10 +35,6 @@ QByteArray MakeVersionedPe(const VersionStrings &strings);
 QByteArray MakeProgramPe(const QString &company, const QString &product, const QString &version,
                          const QString &originalFile);
 
-// The text of a list file: "#HEADER" with one version row, then section holding rows, each padded
-// with "-" up to columns cells. Scramble it with WriteScrambledFixture.
-QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows);
-
 // One message a RecordingReceiver got.
 struct RecordedMessage
 {
@@ -71,8 +67,6 @@ protected:
 QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(const RecordedMessage &));
 // The finding rows of a run's 1330 messages: the text after "#SEP#", the bare operating-system row whole.
 QStringList FindingRows(const QList<RecordedMessage> &messages);
-// Every row of a table as its stored text.
-QStringList TableRows(const CTable &table);
 // The records of the history log, without their times and byte-order marks.
 QStringList HistoryLogTexts();
 
