@@ -2,14 +2,10 @@
 
 #include <QSet>
 
-namespace {
-
-bool isOfficeSuite(const CProgramInfo &program)
+bool IsOfficeSuiteName(const QString &displayName)
 {
-    return program.DisplayName.toLower().contains(QLatin1String("office"));
+    return displayName.toLower().contains(QLatin1String("office"));
 }
-
-} // namespace
 
 QList<CProgramInfo> ConsolidateOfficeSuites(const CProgramArray &programs)
 {
@@ -17,7 +13,7 @@ QList<CProgramInfo> ConsolidateOfficeSuites(const CProgramArray &programs)
     QSet<QString> seen;
     for (const QList<CProgramInfo> *view : {&programs.Programs32(), &programs.Programs64()}) {
         for (const CProgramInfo &program : *view) {
-            if (isOfficeSuite(program) && !seen.contains(program.DisplayName)) {
+            if (IsOfficeSuiteName(program.DisplayName) && !seen.contains(program.DisplayName)) {
                 seen.insert(program.DisplayName);
                 suites.append(program);
             }

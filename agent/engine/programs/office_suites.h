@@ -10,3 +10,6 @@
 // contains "office", once per display name (the first seen), in walk order. Adds no finding and
 // changes nothing else.
 QList<CProgramInfo> ConsolidateOfficeSuites(const CProgramArray &programs);
+
+// True for the display name of an Office suite: lower-cased, it contains "office".
+bool IsOfficeSuiteName(const QString &displayName);

@@ -1,5 +1,6 @@
 #include "agent/engine/programs/program_array.h"
 
+#include "agent/engine/programs/office_suites.h"
 #include "common/platform/debug_log.h"
 
 #include <array>
@@ -40,7 +41,7 @@ std::optional<UninstallEntry> readEntry(const RegistryKey &key)
         entry.present[i] = value.has_value();
         entry.info.*kEntryValues[i].field = value.value_or(QString());
     }
-    if (displayName->toLower().contains(QLatin1String("office")))
+    if (IsOfficeSuiteName(*displayName))
         DebugLog(QStringLiteral("found MS-Office... \r\n"));
     return entry;
 }
