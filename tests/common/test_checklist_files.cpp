@@ -75,12 +75,6 @@ QString sampleFolder()
     return QStringLiteral(QMK_SOURCE_DIR "/sample");
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A row of count cells: first, then "-".
 QString cells(int count, const QString &first)
 {
@@ -176,7 +170,7 @@ void TestChecklistFiles::sampleDataMatchesSources()
     for (const QString &name : SampleDataFileNames()) {
         const QByteArray expected = ScrambleSampleSource(sampleFolder(), name, key);
         QVERIFY2(!expected.isEmpty(), qPrintable(name));
-        QVERIFY2(readBytes(sampleFolder() + u"/"_qs + name) == expected,
+        QVERIFY2(ReadFileBytes(sampleFolder() + u"/"_qs + name) == expected,
                  qPrintable(name + u" differs from its source; regenerate it"_qs));
     }
 }
@@ -247,7 +241,7 @@ void TestChecklistFiles::sampleListsKnowTheSamplePrograms()
                                                                   version.GetOriginalFilename()));
     QCOMPARE(row < 0 ? QString() : checkList->CheckList()->GetValue(row, u"DB_ID"_qs), dbId);
     QCOMPARE(IsPackageProduct(GetPackageFile().get(), version.GetProductName()), package);
-    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha1).toHex());
+    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha1).toHex());
     const auto userCheckList = GetUserCheckListFile();
     QCOMPARE(FindUserCheckListSha1(*userCheckList, sha1) >= 0, userListed);
     QCOMPARE(FindUserCheckListExeFile(*userCheckList, QFileInfo(path).fileName()) >= 0, userListed);

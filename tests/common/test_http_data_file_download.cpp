@@ -9,7 +9,6 @@
 #include "tests/support/loopback_http_server.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -33,12 +32,6 @@ QByteArray NewFile(const QString &fileName)
 QByteArray OldFile(const QString &fileName)
 {
     return kFiles.Local(fileName);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -96,7 +89,7 @@ void TestHttpDataFileDownload::replacesEveryFileThatLoadsWhole()
 
     QVERIFY2(report.AllReplaced(), qPrintable(report.Summary()));
     for (const QString &name : DownloadedDataFileNames())
-        QCOMPARE(FileBytes(LocalPath(name)), NewFile(name));
+        QCOMPARE(ReadFileBytes(LocalPath(name)), NewFile(name));
     QCOMPARE(GetCheckListFile()->GetVersion(), kNewVersion);
     QCOMPARE(GetUserCheckListFile()->GetVersion(), kNewVersion);
     QCOMPARE(before->GetVersion(), kOldVersion); // a holder of the old list keeps it whole
@@ -126,14 +119,14 @@ void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload()
 
     const DataFileDownloadReport report = DownloadDataFiles();
 
-    QCOMPARE(FileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
+    QCOMPARE(ReadFileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
     QCOMPARE(report.entries.size(), size_t(5));
     QCOMPARE(report.entries.front().fileName, u"windowchecklist.dat"_s);
     QVERIFY(!report.entries.front().replaced);
     QVERIFY(report.entries.front().message.startsWith(u"windowchecklist.dat: "_s));
     QVERIFY(report.entries.front().message.endsWith(u"기존 파일을 그대로 사용합니다."_s));
     QCOMPARE(report.ReplacedCount(), 4);
-    QCOMPARE(FileBytes(LocalPath(u"fontchecklist.dat"_s)), NewFile(u"fontchecklist.dat"_s));
+    QCOMPARE(ReadFileBytes(LocalPath(u"fontchecklist.dat"_s)), NewFile(u"fontchecklist.dat"_s));
     QCOMPARE(GetCheckListFile()->GetVersion(), kOldVersion);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), DownloadedDataFileNames().size() + 1);
 }
@@ -147,7 +140,7 @@ void TestHttpDataFileDownload::downloadAndInspectionExcludeEachOther()
     QVERIFY(!refused.refusal.isEmpty());
     QVERIFY(refused.entries.empty());
     QVERIFY(m_server->Requests().isEmpty());
-    QCOMPARE(FileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
+    QCOMPARE(ReadFileBytes(LocalPath(u"windowchecklist.dat"_s)), OldFile(u"windowchecklist.dat"_s));
 
     bool inspectionStarted = true;
     const DataFileDownloadReport report = DownloadDataFiles([&](int, const QString &, qint64, qint64) {
@@ -182,7 +175,7 @@ void TestHttpDataFileDownload::stopsWhenAskedAndKeepsTheRest()
     for (int i = 2; i < 5; ++i) {
         const QString name = DownloadedDataFileNames().at(i);
         QVERIFY(!report.entries.at(size_t(i)).replaced);
-        QCOMPARE(FileBytes(LocalPath(name)), OldFile(name));
+        QCOMPARE(ReadFileBytes(LocalPath(name)), OldFile(name));
     }
 }
 
