@@ -23,25 +23,6 @@ namespace {
 
 const QString kKeptSuffix = QStringLiteral(" 기존 파일을 그대로 사용합니다.");
 
-// Ends the download's hold on the data files when it goes out of scope.
-class DownloadHold
-{
-public:
-    DownloadHold() : m_held(BeginDataFileDownload()) {}
-    ~DownloadHold()
-    {
-        if (m_held)
-            EndDataFileDownload();
-    }
-    DownloadHold(const DownloadHold &) = delete;
-    DownloadHold &operator=(const DownloadHold &) = delete;
-
-    bool Held() const { return m_held; }
-
-private:
-    bool m_held;
-};
-
 std::unique_ptr<CFileLookupList> MakeList(const QString &fileName)
 {
     if (fileName == CFileCheckList::kFileName || fileName == CFileCheckList::kFontFileName)
@@ -135,8 +116,8 @@ QString DataFileDownloadReport::Summary() const
 DataFileDownloadReport DownloadDataFiles(const DataFileDownloadProgress &progress)
 {
     DataFileDownloadReport report;
-    const DownloadHold hold;
-    if (!hold.Held()) {
+    const DataFileDownloadGuard guard;
+    if (!guard.IsBegun()) {
         report.refusal = Refusal();
         return report;
     }

@@ -14,21 +14,28 @@ bool IsInspectionRunning();
 bool BeginDataFileDownload();
 void EndDataFileDownload();
 
-// Holds BeginInspectionRun for its lifetime; IsBegun() is false while a download runs.
-class InspectionRunGuard
+// Calls Begin on construction and, when it succeeded (IsBegun), End on destruction.
+template <bool (*Begin)(), void (*End)()>
+class ScopedDataFileHold
 {
 public:
-    InspectionRunGuard() : m_begun(BeginInspectionRun()) {}
-    ~InspectionRunGuard()
+    ScopedDataFileHold() : m_begun(Begin()) {}
+    ~ScopedDataFileHold()
     {
         if (m_begun)
-            EndInspectionRun();
+            End();
     }
-    InspectionRunGuard(const InspectionRunGuard &) = delete;
-    InspectionRunGuard &operator=(const InspectionRunGuard &) = delete;
+    ScopedDataFileHold(const ScopedDataFileHold &) = delete;
+    ScopedDataFileHold &operator=(const ScopedDataFileHold &) = delete;
 
     bool IsBegun() const { return m_begun; }
 
 private:
     bool m_begun;
 };
+
+// Holds BeginInspectionRun for its lifetime; IsBegun() is false while a download runs.
+using InspectionRunGuard = ScopedDataFileHold<BeginInspectionRun, EndInspectionRun>;
+// Holds BeginDataFileDownload for its lifetime; IsBegun() is false while an inspection or another
+// download runs.
+using DataFileDownloadGuard = ScopedDataFileHold<BeginDataFileDownload, EndDataFileDownload>;
