@@ -1,15 +1,15 @@
 #include "common/datafile/table_cells.h"
 
+#include "common/text/number_text.h"
 #include "common/text/split_string.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 int ReadCount(const QString &cell)
 {
-    bool ok = false;
-    const int value = cell.trimmed().toInt(&ok, 10);
-    return ok && value > 0 ? value : 0;
+    return std::max(ParseInt(cell), 0);
 }
 
 int ReadId(const QString &cell)
