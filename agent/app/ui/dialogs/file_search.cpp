@@ -1,17 +1,13 @@
 #include "agent/app/ui/dialogs/file_search.h"
 
 #include "agent/engine/system/target_system.h"
+#include "agent/engine/system/windows_path.h"
 
 #include <QQueue>
 
 #include <algorithm>
 
 namespace {
-
-bool isAbsoluteOnDrive(const QString &path)
-{
-    return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == u':' && path[2] == u'\\';
-}
 
 bool holdsNameBreaker(const QString &text)
 {
@@ -29,7 +25,7 @@ bool holdsControl(const QString &text)
 
 QString CheckFileSearchQuery(const FileSearchQuery &query)
 {
-    if (!isAbsoluteOnDrive(query.folder) || holdsControl(query.folder))
+    if (!IsAbsoluteWindowsPath(query.folder) || holdsControl(query.folder))
         return QStringLiteral("찾을 폴더의 경로가 올바르지 않습니다: %1").arg(query.folder);
     if (query.namePart.trimmed().isEmpty())
         return QStringLiteral("찾을 파일 이름을 입력하세요.");
