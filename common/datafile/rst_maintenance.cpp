@@ -19,11 +19,6 @@ const QString kSwId = QStringLiteral("SW_ID");
 const QString kInstallCount = QStringLiteral("INSTALL_CNT");
 const QString kRightCount = QStringLiteral("RIGHT_CNT");
 
-QString cellOf(const QStringList &cells, int column)
-{
-    return column >= 0 && column < cells.size() ? cells.at(column) : QStringLiteral("-");
-}
-
 // The rows among rows that table has, each once.
 std::set<int> existingRows(const CTableMulti &table, const std::vector<int> &rows)
 {
@@ -44,7 +39,7 @@ QSet<QString> deleteRows(CTableMulti &table, const std::set<int> &rows, const QS
     RemoveRowsWhere(table, [&](const QStringList &cells) {
         if (rows.count(++row) == 0)
             return false;
-        deleted.insert(cellOf(cells, index));
+        deleted.insert(CellOf(cells, index));
         return true;
     });
     return deleted;
@@ -54,7 +49,7 @@ QSet<QString> deleteRows(CTableMulti &table, const std::set<int> &rows, const QS
 int deleteRowsWithKey(CTableMulti &table, const QString &column, const QSet<QString> &keys)
 {
     const int index = table.FindColumn(column);
-    return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(cellOf(cells, index)); });
+    return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(CellOf(cells, index)); });
 }
 
 // Sets INSTALL_CNT of the program at row to installed and keeps its RIGHT_CNT within 0 and it.
@@ -93,7 +88,7 @@ bool CFileRST::DeleteInstallations(int swRow, const std::vector<int> &ordinals)
     const int swIdColumn = m_pcHistory->FindColumn(kSwId);
     int ordinal = 0;
     const int deleted = RemoveRowsWhere(*m_pcHistory, [&](const QStringList &cells) {
-        return cellOf(cells, swIdColumn) == programId && chosen.count(++ordinal) > 0;
+        return CellOf(cells, swIdColumn) == programId && chosen.count(++ordinal) > 0;
     });
     if (deleted == 0)
         return false;
@@ -146,7 +141,7 @@ bool CFileRST::RecountInstalls()
 bool CFileRST::RemoveUninstalledSw()
 {
     const int column = m_swList->FindColumn(kInstallCount);
-    RemoveRowsWhere(*m_swList, [&](const QStringList &cells) { return ReadCount(cellOf(cells, column)) == 0; });
+    RemoveRowsWhere(*m_swList, [&](const QStringList &cells) { return ReadCount(CellOf(cells, column)) == 0; });
     return true;
 }
 

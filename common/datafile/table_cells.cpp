@@ -64,7 +64,10 @@ int RemoveRowsWhere(CTableMulti &table, const std::function<bool(const QStringLi
 QString CellAt(const CTableMulti &table, int row, int column)
 {
     const QStringList *cells = table.GetRow(row);
-    if (!cells || column < 0 || column >= cells->size())
-        return QStringLiteral("-");
-    return cells->at(column);
+    return cells ? CellOf(*cells, column) : QStringLiteral("-");
+}
+
+QString CellOf(const QStringList &cells, int column)
+{
+    return column >= 0 && column < cells.size() ? cells.at(column) : QStringLiteral("-");
 }

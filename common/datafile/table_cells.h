@@ -26,3 +26,5 @@ int RemoveRowsWhere(CTableMulti &table, const std::function<bool(const QStringLi
 
 // The cell at column of row, or "-" when the row or column does not exist.
 QString CellAt(const CTableMulti &table, int row, int column);
+// The cell at column of one row's cells, or "-" when the column does not exist.
+QString CellOf(const QStringList &cells, int column);
