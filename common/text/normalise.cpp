@@ -59,7 +59,7 @@ QString RemoveSpecialChars(QStringView text)
             continue;
         if (isBlank(c))
             c = U' ';
-        result.append(QString::fromUcs4(&c, 1));
+        result.append(QChar::fromUcs4(c));
     }
     return result;
 }
