@@ -78,8 +78,7 @@ void TestRstAddIpt::cleanup()
 
 QString TestRstAddIpt::writeInspection(const QString &name, const QString &text)
 {
-    const QString path = folder(kIptFolder) + name;
-    return WriteScrambledFixture(path, text) ? path : QString();
+    return WriteCheckOutFixture(kIptFolder, name, text);
 }
 
 void TestRstAddIpt::countsAfterEachAddedFile_data()

@@ -1,5 +1,4 @@
 #include "common/datafile/file_rst.h"
-#include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
@@ -20,9 +19,7 @@ QString rstFolder()
 // Writes text scrambled as CheckOut/RST/<name>; the full path.
 QString writeResult(const QString &name, const QString &text)
 {
-    CreateFolder(rstFolder());
-    const QString path = rstFolder() + name;
-    return WriteScrambledFixture(path, text) ? path : QString();
+    return WriteCheckOutFixture(kRstFolder, name, text);
 }
 
 QString userLine(int cells)

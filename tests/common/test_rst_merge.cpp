@@ -117,8 +117,7 @@ void TestRstMerge::cleanup()
 
 QString TestRstMerge::writeResult(const QString &name, const QString &text)
 {
-    const QString path = rstFolder() + name;
-    return WriteScrambledFixture(path, text) ? path : QString();
+    return WriteCheckOutFixture(kRstFolder, name, text);
 }
 
 void TestRstMerge::idsRemappedWithTheirHistory()

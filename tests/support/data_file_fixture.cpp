@@ -2,6 +2,7 @@
 
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/scramble.h"
+#include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "common/table/table.h"
 #include "common/text/code_page.h"
@@ -31,6 +32,14 @@ QString ReadScrambledFixture(const QString &path, const QByteArray &key)
         return {};
     const std::optional<QStringList> lines = ReadScrambledFile(file.readAll(), key);
     return lines ? lines->join(QLatin1Char('\n')) + QLatin1Char('\n') : QString();
+}
+
+QString WriteCheckOutFixture(const char16_t *subfolder, const QString &name, const QString &plainText)
+{
+    const QString folder = CheckOutSubfolder(QString::fromUtf16(subfolder));
+    CreateFolder(folder);
+    const QString path = folder + name;
+    return WriteScrambledFixture(path, plainText) ? path : QString();
 }
 
 QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows)

@@ -23,6 +23,10 @@ bool WriteScrambledFixture(const QString &path, const QString &plainText, const 
 // The text of a scrambled file with CR LF as "\n"; empty when it cannot be read.
 QString ReadScrambledFixture(const QString &path, const QByteArray &key = kTestDataFileKey);
 
+// Writes ScrambleFixture(plainText) as CheckOut/<subfolder>/<name> of the program folder, creating
+// the folder; the file's full path, or "" when it cannot be written.
+QString WriteCheckOutFixture(const char16_t *subfolder, const QString &name, const QString &plainText);
+
 // The text of a list file: "#HEADER" with one version row, then section holding rows, each padded
 // with "-" up to columns cells. Scramble it with WriteScrambledFixture.
 QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows);
