@@ -1,5 +1,7 @@
 #include "agent/engine/util/os_name.h"
 
+#include "common/text/number_text.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -9,9 +11,8 @@ constexpr int kFirstWindows11Build = 22000;
 int buildNumber(const RegistryKey &key)
 {
     for (const QString &name : {QStringLiteral("CurrentBuildNumber"), QStringLiteral("CurrentBuild")}) {
-        bool ok = false;
-        const int build = key.ReadString(name).value_or(QString()).trimmed().toInt(&ok);
-        if (ok)
+        const int build = ParseInt(key.ReadString(name).value_or(QString()));
+        if (build >= 0)
             return build;
     }
     return 0;
