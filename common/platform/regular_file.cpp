@@ -32,3 +32,12 @@ int RegularFile::Release()
     m_fd = -1;
     return fd;
 }
+
+bool OpenRegularFile(const QString &hostPath, QFile &file)
+{
+    RegularFile regular(hostPath);
+    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return false;
+    regular.Release();
+    return true;
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // A regular file opened for reading, closed with the object. It is opened without waiting (a named
 // pipe would otherwise block the open until a writer comes) and refused unless it is a regular
 // file, so a walk over outside folders never hangs on a pipe or reads a device without end.
@@ -24,3 +26,7 @@ private:
     int m_fd = -1;
     qint64 m_size = 0;
 };
+
+// Opens file (not open yet) for reading on the regular file at hostPath, as RegularFile opens it;
+// false, with file left closed, for anything else.
+bool OpenRegularFile(const QString &hostPath, QFile &file);

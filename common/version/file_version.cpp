@@ -8,13 +8,11 @@
 
 bool CFileVersion::Open(const QString &path)
 {
-    RegularFile regular(path);
     QFile file;
-    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!OpenRegularFile(path, file)) {
         Close();
         return false;
     }
-    regular.Release();
     return Open(FileByteSource(file));
 }
 

@@ -43,18 +43,6 @@ private:
     MemoryByteSource source_;
 };
 
-// The regular file at path opened for reading; none for anything else. Opened without waiting, so
-// that a named pipe cannot block the open until a writer comes.
-std::unique_ptr<QFile> OpenRegularFile(const QString &path)
-{
-    RegularFile regular(path);
-    auto file = std::make_unique<QFile>();
-    if (!regular.IsOpen() || !file->open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return nullptr;
-    regular.Release();
-    return file;
-}
-
 std::unique_ptr<Storage> OpenSource(std::unique_ptr<ByteSource> source, QString *error)
 {
     std::shared_ptr<const CompoundFile> file = CompoundFile::Open(std::move(source), error);
@@ -178,8 +166,8 @@ std::optional<quint32> Storage::FindChild(const QString &name, CompoundEntry::Ty
 
 std::unique_ptr<Storage> OpenCompoundFile(const QString &path, QString *error)
 {
-    std::unique_ptr<QFile> file = OpenRegularFile(path);
-    if (!file) {
+    auto file = std::make_unique<QFile>();
+    if (!OpenRegularFile(path, *file)) {
         if (error)
             *error = QStringLiteral("not a readable regular file");
         return nullptr;
