@@ -27,7 +27,7 @@ QStringList packageRow(const PackageMatch &package)
 
 } // namespace
 
-int MergePackageRows(CFileIPT & /*ipt*/, const CFilePackage *packages, CTableMulti &swList)
+int MergePackageRows(const CFilePackage *packages, CTableMulti &swList)
 {
     if (!packages)
         return 0;

@@ -51,7 +51,7 @@ void TestIptPackageRows::completePackageBecomesOnePackageFinding()
     QVERIFY(packages);
     const std::unique_ptr<CFileIPT> ipt = findingsOf({u"40"_s, u"7"_s, u"12"_s});
 
-    QCOMPARE(MergePackageRows(*ipt, packages.get(), *ipt->SwList()), 1);
+    QCOMPARE(MergePackageRows(packages.get(), *ipt->SwList()), 1);
     QCOMPARE(ipt->SwList()->GetRowCount(), 2);
     QCOMPARE(ipt->SwList()->GetValue(0, u"DB_ID"_s), u"7"_s);
     // The members' cells joined highest finding row first: row 2 (DB_ID 12), then row 0 (DB_ID 40).
@@ -92,7 +92,7 @@ void TestIptPackageRows::foldsWhatTheEditionsAllow()
     QVERIFY(packages);
     const std::unique_ptr<CFileIPT> ipt = findingsOf(dbIds);
 
-    QCOMPARE(MergePackageRows(*ipt, packages.get(), *ipt->SwList()), folds);
+    QCOMPARE(MergePackageRows(packages.get(), *ipt->SwList()), folds);
     QCOMPARE(Column(*ipt->SwList(), u"DISP_PRODUCT"_s), products);
     QCOMPARE(Column(*ipt->SwList(), u"EXE_FILE"_s), exeFiles);
 }
@@ -101,20 +101,19 @@ void TestIptPackageRows::refusedPackageRowKeepsTheMembers()
 {
     const std::unique_ptr<CFilePackage> packages = LoadPackageList(OfficePackageListText());
     QVERIFY(packages);
-    CFileIPT ipt;
     // A findings table of three columns refuses the 22 cells of a package row.
     CTableMulti findings(CFileIPT::kSwList, u"GUBUN\tDB_ID\tEXE_FILE"_s);
     findings.AddRow({u"1"_s, u"40"_s, u"a.exe"_s});
     findings.AddRow({u"1"_s, u"12"_s, u"b.exe"_s});
 
-    QCOMPARE(MergePackageRows(ipt, packages.get(), findings), 0);
+    QCOMPARE(MergePackageRows(packages.get(), findings), 0);
     QCOMPARE(Column(findings, u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
 }
 
 void TestIptPackageRows::noPackageListChangesNothing()
 {
     const std::unique_ptr<CFileIPT> ipt = findingsOf({u"40"_s, u"12"_s});
-    QCOMPARE(MergePackageRows(*ipt, nullptr, *ipt->SwList()), 0);
+    QCOMPARE(MergePackageRows(nullptr, *ipt->SwList()), 0);
     QCOMPARE(Column(*ipt->SwList(), u"DB_ID"_s), (QStringList{u"40"_s, u"12"_s}));
 }
 
@@ -128,7 +127,7 @@ void TestIptPackageRows::packageFindingCountsOnTheTotalsPackageRow()
     totals.SetPackageFile(packages.get());
     const std::unique_ptr<CFileIPT> foldedByAgent = findingsOf({u"40"_s, u"12"_s});
     const std::unique_ptr<CFileIPT> foldedByMerge = findingsOf({u"12"_s, u"40"_s});
-    QCOMPARE(MergePackageRows(*foldedByAgent, packages.get(), *foldedByAgent->SwList()), 1);
+    QCOMPARE(MergePackageRows(packages.get(), *foldedByAgent->SwList()), 1);
 
     QVERIFY(totals.AddIPT(foldedByMerge.get()));
     QVERIFY(totals.AddIPT(foldedByAgent.get()));

@@ -58,7 +58,7 @@ void CQuillmarkAgentDlg::afterSave(const QString &savedPath)
 
 void CQuillmarkAgentDlg::foldPackages(const QString &savedPath)
 {
-    if (!m_ipt || MergePackageRows(*m_ipt, GetPackageFile().get(), *m_ipt->SwList()) == 0)
+    if (!m_ipt || MergePackageRows(GetPackageFile().get(), *m_ipt->SwList()) == 0)
         return;
     // Unsaved, the file on disk keeps every finding unfolded; that is what is reloaded and sent.
     if (!m_ipt->SaveAs(savedPath, true))
