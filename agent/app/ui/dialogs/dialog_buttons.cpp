@@ -1,6 +1,5 @@
 #include "agent/app/ui/dialogs/dialog_buttons.h"
 
-#include "agent/app/ui/dialogs/small_dialog_ids.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

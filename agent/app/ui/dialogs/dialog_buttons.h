@@ -1,5 +1,9 @@
 #pragma once
 
+// The numbers of OK and Cancel in every dialog of the agent; the buttons carry them as objectName.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
 class QDialog;
 class QDialogButtonBox;
 

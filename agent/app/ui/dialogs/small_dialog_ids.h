@@ -1,10 +1,9 @@
 #pragma once
 
-// Numbers of the agent's small dialogs and their controls; each widget carries its number as
-// objectName. OK and Cancel are 1 and 2 in every dialog.
+#include "agent/app/ui/dialogs/dialog_buttons.h"
 
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
+// Numbers of the agent's small dialogs and their controls; each widget carries its number as
+// objectName. OK and Cancel are kIdOk and kIdCancel.
 
 inline constexpr int kIddUserDlg = 131;
 inline constexpr int kIdcUserGroup = 2001;

@@ -1,8 +1,10 @@
 #pragma once
 
-// Numbers of the transfer settings dialog; each control carries its number as objectName.
+#include "agent/app/ui/dialogs/dialog_buttons.h"
+
+// Numbers of the transfer settings dialog; each control carries its number as objectName (its
+// save button is kIdOk).
 inline constexpr int kIddFileTransferSetting = 213;
 inline constexpr int kIdcServerAddress = 1068;
 inline constexpr int kIdcServerPort = 1069;
 inline constexpr int kIdcSendSelectedFile = 1070;
-inline constexpr int kIdOk = 1;
