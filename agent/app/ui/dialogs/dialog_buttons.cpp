@@ -1,6 +1,5 @@
 #include "agent/app/ui/dialogs/dialog_buttons.h"
 
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
