@@ -1,5 +1,5 @@
 #include "agent/app/ui/app/quillmark_agent_app.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "widgets/prompt/message_box_prompt.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 
 #include "agent/engine/scan/inspect_event_status.h"
 #include "common/table/table.h"
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "tests/support/data_file_fixture.h"
 

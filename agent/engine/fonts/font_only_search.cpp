@@ -3,7 +3,7 @@
 #include "agent/engine/scan/add_finding.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_run_state.h"
-#include "agent/engine/walk/status_throttle.h"
+#include "agent/engine/scan/status_throttle.h"
 
 FontOnlySearch::FontOnlySearch(const ScanContext &context)
     : DeepSearch(&context.system)

@@ -4,7 +4,7 @@
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/system/target_system.h"
-#include "agent/engine/walk/status_throttle.h"
+#include "agent/engine/scan/status_throttle.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/util/version_text.h"
-#include "agent/engine/walk/exe_file_name.h"
+#include "agent/engine/scan/exe_file_name.h"
 #include "common/datafile/data_files.h"
 #include "common/text/normalise.h"
 #include "common/version/file_version.h"

@@ -14,7 +14,7 @@
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/walk/deep_search.h"
-#include "agent/engine/walk/font_exe_search.h"
+#include "agent/engine/scan/font_exe_search.h"
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "common/platform/debug_log.h"

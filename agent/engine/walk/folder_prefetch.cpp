@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-namespace nsHWP {
-
 namespace {
 
 // Entries of listings that the workers may hold before the walk takes them; once they reach it,
@@ -247,4 +245,3 @@ void FolderPrefetch::work()
     }
 }
 
-} // namespace nsHWP

@@ -17,8 +17,6 @@
 
 class TargetSystem;
 
-namespace nsHWP {
-
 // Lists the folders of one depth-first walk ahead of it, on worker threads. Every listing it makes
 // queues the folders in it for listing too, and the workers always take the queued folder that
 // comes first in the walk's order, so that what they hold is what the walk needs next. They stop
@@ -92,4 +90,3 @@ private:
     std::vector<std::thread> workers_;
 };
 
-} // namespace nsHWP

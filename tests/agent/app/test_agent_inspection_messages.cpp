@@ -1,13 +1,13 @@
-#include "agent/app/list/qmk_list_ctrl.h"
+#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/ui/widgets/gdip_button.h"
-#include "agent/app/ui/widgets/progress_ctrl_with_text.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/module_folder.h"
-#include "tests/agent/app/agent_test_prompt.h"
+#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_fixture.h"
 
 #include <QCoreApplication>

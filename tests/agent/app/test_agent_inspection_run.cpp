@@ -1,7 +1,7 @@
-#include "agent/app/list/qmk_list_ctrl.h"
+#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/ui/results/result_row.h"
+#include "common/results/result_row.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
@@ -10,7 +10,7 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
 #include "common/platform/module_folder.h"
-#include "tests/agent/app/agent_test_prompt.h"
+#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/sample_data_files.h"
 

@@ -3,7 +3,7 @@
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 #include "agent/app/ui/dialogs/user_dlg.h"
 
-#include "agent_test_prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>

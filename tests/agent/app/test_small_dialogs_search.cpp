@@ -1,8 +1,8 @@
-#include "agent/app/ui/dialogs/file_search.h"
+#include "agent/app/core/user/file_search.h"
 #include "agent/app/ui/dialogs/search_file_dlg.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 
-#include "agent_test_prompt.h"
+#include "tests/support/scripted_prompt.h"
 #include "tests/support/scan_fixture.h"
 
 #include <QLabel>

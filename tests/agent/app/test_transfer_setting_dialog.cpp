@@ -1,9 +1,9 @@
 #include "agent/app/ui/transfer/file_transfer_ids.h"
 #include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
-#include "agent/app/ui/transfer/transfer_setting_prompt.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -15,21 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class ScriptedTransferPrompt final : public TransferSettingPrompt
-{
-public:
-    void ShowWarning(const QString &text) override { warnings << text; }
-    QString ChooseIptFile(const QString &startFolder) override
-    {
-        startFolders << startFolder;
-        return chosen;
-    }
-
-    QString chosen;
-    QStringList warnings;
-    QStringList startFolders;
-};
 
 template <typename Widget>
 Widget *control(QWidget &dialog, int id)
@@ -69,7 +54,7 @@ private Q_SLOTS:
 void TestTransferSettingDialog::controls()
 {
     ScopedProgramFolder folder;
-    ScriptedTransferPrompt prompt;
+    ScriptedPrompt prompt;
     CQuillmarkFileTransferSettingDlg dialog({}, prompt);
     QCOMPARE(dialog.objectName(), u"213"_s);
     QCOMPARE(dialog.windowTitle(), u"설정"_s);
@@ -104,7 +89,7 @@ void TestTransferSettingDialog::readsSettings()
     ScopedProgramFolder folder;
     if (!settings.isEmpty())
         writeSettings(settings);
-    ScriptedTransferPrompt prompt;
+    ScriptedPrompt prompt;
     CQuillmarkFileTransferSettingDlg dialog({}, prompt);
     QCOMPARE(dialog.Address(), address);
     QCOMPARE(dialog.Port(), port);
@@ -113,7 +98,7 @@ void TestTransferSettingDialog::readsSettings()
 void TestTransferSettingDialog::portTakesDigitsOnly()
 {
     ScopedProgramFolder folder;
-    ScriptedTransferPrompt prompt;
+    ScriptedPrompt prompt;
     CQuillmarkFileTransferSettingDlg dialog({}, prompt);
     QLineEdit *port = control<QLineEdit>(dialog, kIdcServerPort);
     port->clear();
@@ -148,7 +133,7 @@ void TestTransferSettingDialog::save()
     QFETCH(QByteArray, written);
     ScopedProgramFolder folder;
     writeSettings("[FileTransfer]\r\nIP=10.0.0.1\r\nPORT=8090\r\n");
-    ScriptedTransferPrompt prompt;
+    ScriptedPrompt prompt;
     CQuillmarkFileTransferSettingDlg dialog({}, prompt);
     dialog.show();
     control<QLineEdit>(dialog, kIdcServerAddress)->setText(address);
@@ -173,8 +158,9 @@ void TestTransferSettingDialog::sendSelectedFile()
 {
     QFETCH(QString, chosen);
     ScopedProgramFolder folder;
-    ScriptedTransferPrompt prompt;
-    prompt.chosen = chosen;
+    ScriptedPrompt prompt;
+    if (!chosen.isEmpty())
+        prompt.chosenFiles << chosen;
     QStringList sent;
     CQuillmarkFileTransferSettingDlg dialog(
         [&sent](const QString &path) {
@@ -185,7 +171,8 @@ void TestTransferSettingDialog::sendSelectedFile()
 
     QTest::mouseClick(control<QPushButton>(dialog, kIdcSendSelectedFile), Qt::LeftButton);
 
-    QCOMPARE(prompt.startFolders, QStringList{folder.path() + u"CheckOut/IPT/"_s});
+    QCOMPARE(prompt.choices.size(), 1);
+    QCOMPARE(prompt.choices.constFirst().start, folder.path() + u"CheckOut/IPT/"_s);
     QCOMPARE(sent, chosen.isEmpty() ? QStringList() : QStringList{chosen});
 }
 

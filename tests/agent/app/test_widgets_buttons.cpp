@@ -1,5 +1,5 @@
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "agent/app/ui/widgets/gdip_button.h"
+#include "widgets/buttons/gdip_button.h"
 
 #include <QApplication>
 #include <QSignalSpy>

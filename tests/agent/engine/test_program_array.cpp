@@ -1,6 +1,6 @@
 #include "agent/engine/programs/office_suites.h"
 #include "agent/engine/programs/program_array.h"
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/registry_tree.h"
 #include "agent/engine/system/tree_registry.h"
 #include "agent/engine/system/wine_registry_file.h"

@@ -1,4 +1,4 @@
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/registry_path.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "agent/engine/util/file_dates.h"

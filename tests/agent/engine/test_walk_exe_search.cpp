@@ -1,10 +1,10 @@
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
-#include "agent/engine/walk/exe_file_name.h"
-#include "agent/engine/walk/font_exe_search.h"
+#include "agent/engine/scan/exe_file_name.h"
+#include "agent/engine/scan/font_exe_search.h"
 #include "common/datafile/file_ipt.h"
 
 #include <QCoreApplication>

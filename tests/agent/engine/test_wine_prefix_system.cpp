@@ -1,5 +1,5 @@
 #include "agent/engine/system/current_target_system.h"
-#include "agent/engine/system/memory_registry.h"
+#include "tests/support/memory_registry.h"
 #include "agent/engine/system/system_folders.h"
 #include "agent/engine/system/wine_prefix_system.h"
 

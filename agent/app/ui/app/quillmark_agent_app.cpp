@@ -1,8 +1,8 @@
 #include "agent/app/ui/app/quillmark_agent_app.h"
 
-#include "agent/app/ui/app/single_instance_lock.h"
+#include "common/platform/single_instance_lock.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/prompt/user_prompt.h"
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/data_files.h"
 #include "common/net/version_check.h"
@@ -38,7 +38,7 @@ void substituteFonts()
 
 const QString CQuillmarkAgentApp::kProgramVersion = QStringLiteral(QMK_PROGRAM_VERSION);
 
-CQuillmarkAgentApp::CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt)
+CQuillmarkAgentApp::CQuillmarkAgentApp(QStringList arguments, UserPrompt &prompt)
     : m_arguments(std::move(arguments)), m_prompt(prompt), m_versionCheck(runAutoUpdate)
 {
 }

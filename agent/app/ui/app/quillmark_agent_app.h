@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class AgentPrompt;
+class UserPrompt;
 class CQuillmarkAgentDlg;
 
 // The agent program's start-up: the single-instance lock, the version check, the folders and the
@@ -29,7 +29,7 @@ public:
     static const QString kProgramVersion;
 
     // arguments: the command line without the program's own name.
-    CQuillmarkAgentApp(QStringList arguments, AgentPrompt &prompt);
+    CQuillmarkAgentApp(QStringList arguments, UserPrompt &prompt);
     // Releases the process-wide data files.
     ~CQuillmarkAgentApp();
     CQuillmarkAgentApp(const CQuillmarkAgentApp &) = delete;
@@ -56,7 +56,7 @@ private:
     void loadDataFileKey();
 
     QStringList m_arguments;
-    AgentPrompt &m_prompt;
+    UserPrompt &m_prompt;
     QString m_lockFolder;
     DialogSetup m_dialogSetup;
     VersionCheck m_versionCheck;

@@ -4,6 +4,7 @@
 // commands (QActions likewise) and the messages it posts to itself.
 
 inline constexpr int kIddQuillmarkAgentDialog = 102;
+inline constexpr int kIddDbUpdateDlg = 153;
 
 inline constexpr int kIdcResultList = 1000;
 inline constexpr int kIdcProgress = 1001;

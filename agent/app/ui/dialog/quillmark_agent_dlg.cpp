@@ -1,19 +1,19 @@
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 
-#include "agent/app/list/qmk_list_ctrl.h"
+#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/about/about_dlg.h"
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
-#include "agent/app/ui/dialog/agent_dialog_texts.h"
-#include "agent/app/ui/dialog/checklist_version.h"
+#include "agent/app/core/agent_dialog_texts.h"
+#include "agent/app/core/startup/checklist_version.h"
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 #include "agent/app/ui/dialogs/user_dlg.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
-#include "agent/app/ui/results/result_row.h"
-#include "agent/app/ui/transfer/send_ipt_to_console.h"
-#include "agent/app/ui/update/db_update_dlg.h"
+#include "widgets/prompt/message_box_prompt.h"
+#include "common/results/result_row.h"
+#include "common/transfer/send_ipt_to_console.h"
+#include "widgets/update/db_update_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "agent/app/ui/widgets/gdip_button.h"
-#include "agent/app/ui/widgets/progress_ctrl_with_text.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "common/datafile/file_ipt.h"
@@ -69,7 +69,7 @@ QString idName(int id)
 // The download dialog, modal over the main dialog, which receives its version message.
 void runDownloadDialog(CQuillmarkAgentDlg &dialog)
 {
-    CDbUpdateDlg download(&dialog, &dialog);
+    CDbUpdateDlg download(kIddDbUpdateDlg, &dialog, &dialog);
     download.exec();
 }
 
@@ -89,7 +89,7 @@ QAction *commandAction(int id, const QString &text, QObject *parent)
 
 } // namespace
 
-CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, AgentPrompt *prompt)
+CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, UserPrompt *prompt)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_options(ReadAgentOptions(QmkSettingFile())),
       m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "agent/app/ui/dialog/agent_settings.h"
-#include "agent/app/ui/dialog/startup_check.h"
+#include "common/settings/agent_settings.h"
+#include "agent/app/core/startup/startup_check.h"
 
-#include "agent/app/ui/dialogs/user_data.h"
+#include "common/user/user_data.h"
 #include "agent/engine/fontscan/font_scan_request.h"
 #include "agent/engine/scan/scan_run_state.h"
 
@@ -61,7 +61,7 @@ public:
 
     // Reads the options of the settings file. prompt answers every question (null: message boxes
     // over this dialog); it must outlive the dialog.
-    explicit CQuillmarkAgentDlg(QWidget *parent = nullptr, AgentPrompt *prompt = nullptr);
+    explicit CQuillmarkAgentDlg(QWidget *parent = nullptr, UserPrompt *prompt = nullptr);
     ~CQuillmarkAgentDlg() override;
 
     // Creates the folders, fills in the result list's columns, the button images, title and transfer
@@ -160,7 +160,7 @@ public:
     bool IsTrayIconShown() const { return m_trayIconShown; }
     void SetStatusText(const QString &text);
 
-    AgentPrompt &Prompt() override { return *m_prompt; }
+    UserPrompt &Prompt() override { return *m_prompt; }
     // Replaces what command 32775 runs (default: CDbUpdateDlg, modal; tests script the download).
     void SetChecklistUpdater(ChecklistUpdater updater);
 
@@ -223,8 +223,8 @@ private:
     QString m_iptPath;
     std::chrono::milliseconds m_quitWaitBound{10000};
 
-    std::unique_ptr<AgentPrompt> m_ownPrompt;
-    AgentPrompt *m_prompt;
+    std::unique_ptr<UserPrompt> m_ownPrompt;
+    UserPrompt *m_prompt;
     ChecklistUpdater m_checklistUpdater;
     UserDataSource m_userDataSource;
     FontSearchSource m_fontSearchSource;

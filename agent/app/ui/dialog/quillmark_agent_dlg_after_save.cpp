@@ -1,6 +1,6 @@
-#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/prompt/user_prompt.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
 #include "common/datafile/ipt_package_rows.h"

@@ -1,6 +1,6 @@
-#include "agent/app/ui/dialog/agent_dialog_texts.h"
+#include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/prompt/user_prompt.h"
 #include "agent/engine/scan/scan_run_state.h"
 
 #include <QCloseEvent>

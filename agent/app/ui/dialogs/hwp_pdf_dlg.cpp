@@ -1,10 +1,10 @@
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 
-#include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "widgets/buttons/dialog_buttons.h"
 #include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "agent/app/ui/dialogs/user_data_form.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "widgets/user/user_data_form.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CHwpPdfDlg::CHwpPdfDlg(const UserData &suggested, AgentPrompt &prompt, QWidget *parent)
+CHwpPdfDlg::CHwpPdfDlg(const UserData &suggested, UserPrompt &prompt, QWidget *parent)
     : QDialog(parent),
       m_prompt(prompt),
       m_form(new UserDataForm(suggested, this)),

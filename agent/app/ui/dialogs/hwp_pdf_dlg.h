@@ -1,10 +1,10 @@
 #pragma once
 
-#include "agent/app/ui/dialogs/font_search_input.h"
+#include "agent/app/core/user/font_search_input.h"
 
 #include <QDialog>
 
-class AgentPrompt;
+class UserPrompt;
 class QLineEdit;
 class QRadioButton;
 class UserDataForm;
@@ -19,7 +19,7 @@ class CHwpPdfDlg : public QDialog
 
 public:
     // prompt must outlive the dialog.
-    CHwpPdfDlg(const UserData &suggested, AgentPrompt &prompt, QWidget *parent = nullptr);
+    CHwpPdfDlg(const UserData &suggested, UserPrompt &prompt, QWidget *parent = nullptr);
 
     // The user data, flattened for the cells of the inspection file (no drives).
     UserData Result() const;
@@ -31,7 +31,7 @@ public:
 private:
     void showChoice();
 
-    AgentPrompt &m_prompt;
+    UserPrompt &m_prompt;
     UserDataForm *m_form;
     QRadioButton *m_documentChoice;
     QRadioButton *m_folderChoice;

@@ -2,8 +2,8 @@
 
 #include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
-#include "agent/app/ui/results/result_link.h"
+#include "common/prompt/user_prompt.h"
+#include "agent/app/core/results/result_link.h"
 #include "agent/engine/util/file_dates.h"
 
 #include <QDialogButtonBox>
@@ -25,7 +25,7 @@ QString folderOf(const FolderEntry &entry)
 
 } // namespace
 
-CSearchFileDlg::CSearchFileDlg(const TargetSystem &system, AgentPrompt &prompt, QWidget *parent,
+CSearchFileDlg::CSearchFileDlg(const TargetSystem &system, UserPrompt &prompt, QWidget *parent,
                                const FileSearchLimits &limits)
     : QDialog(parent),
       m_system(system),

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "agent/app/ui/dialogs/file_search.h"
+#include "agent/app/core/user/file_search.h"
 
 #include <QDialog>
 
-class AgentPrompt;
+class UserPrompt;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -20,7 +20,7 @@ class CSearchFileDlg : public QDialog
 
 public:
     // system and prompt must outlive the dialog.
-    CSearchFileDlg(const TargetSystem &system, AgentPrompt &prompt, QWidget *parent = nullptr,
+    CSearchFileDlg(const TargetSystem &system, UserPrompt &prompt, QWidget *parent = nullptr,
                    const FileSearchLimits &limits = {});
 
     // Runs the search of the typed query (the search button).
@@ -30,7 +30,7 @@ private:
     void showResult(const FileSearchResult &result);
 
     const TargetSystem &m_system;
-    AgentPrompt &m_prompt;
+    UserPrompt &m_prompt;
     FileSearchLimits m_limits;
     QLineEdit *m_folder;
     QLineEdit *m_name;

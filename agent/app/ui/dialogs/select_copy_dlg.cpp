@@ -1,9 +1,9 @@
 #include "agent/app/ui/dialogs/select_copy_dlg.h"
 
-#include "agent/app/ui/dialogs/dialog_buttons.h"
-#include "agent/app/ui/dialogs/rights_holders.h"
+#include "widgets/buttons/dialog_buttons.h"
+#include "agent/app/core/user/rights_holders.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSelectCopyDlg::CSelectCopyDlg(const QStringList &holders, AgentPrompt &prompt, QWidget *parent)
+CSelectCopyDlg::CSelectCopyDlg(const QStringList &holders, UserPrompt &prompt, QWidget *parent)
     : QDialog(parent), m_prompt(prompt), m_filter(new QLineEdit(this)), m_holders(new QListWidget(this))
 {
     setObjectName(QString::number(kIddSelectCopyDlg));

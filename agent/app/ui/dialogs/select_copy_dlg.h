@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QStringList>
 
-class AgentPrompt;
+class UserPrompt;
 class QLineEdit;
 class QListWidget;
 
@@ -18,7 +18,7 @@ class CSelectCopyDlg : public QDialog
 
 public:
     // holders as RightsHoldersOf gives them; prompt must outlive the dialog.
-    CSelectCopyDlg(const QStringList &holders, AgentPrompt &prompt, QWidget *parent = nullptr);
+    CSelectCopyDlg(const QStringList &holders, UserPrompt &prompt, QWidget *parent = nullptr);
 
     // The checked holders, in list order (also those the filter hides).
     QStringList Chosen() const;
@@ -31,7 +31,7 @@ private:
     void applyFilter(const QString &text);
     void checkShown(Qt::CheckState state);
 
-    AgentPrompt &m_prompt;
+    UserPrompt &m_prompt;
     QLineEdit *m_filter;
     QListWidget *m_holders;
 };

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "widgets/buttons/dialog_buttons.h"
+#include "widgets/user/user_data_form.h"
 
 // Numbers of the agent's small dialogs and their controls; each widget carries its number as
 // objectName. OK and Cancel are kIdOk and kIdCancel.
 
 inline constexpr int kIddUserDlg = 131;
-inline constexpr int kIdcUserGroup = 2001;
-inline constexpr int kIdcUserPcName = 2002;
-inline constexpr int kIdcUserName = 2003;
-inline constexpr int kIdcUserFilePart = 2004;
-inline constexpr int kIdcUserPcKind = 2005;
 inline constexpr int kIdcUserDrives = 2006;
-inline constexpr int kIdcUserInternalIp = 2007;
-inline constexpr int kIdcUserCpu = 2008;
 
 inline constexpr int kIddHwpPdfDlg = 133;
 inline constexpr int kIdcFontSearchDocumentChoice = 2011;

@@ -1,16 +1,16 @@
 #include "agent/app/ui/dialogs/user_dlg.h"
 
-#include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "widgets/buttons/dialog_buttons.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "agent/app/ui/dialogs/user_data_form.h"
-#include "agent/app/ui/prompt/agent_prompt.h"
+#include "widgets/user/user_data_form.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-CUserDlg::CUserDlg(const UserData &suggested, const QStringList &drives, AgentPrompt &prompt, QWidget *parent)
+CUserDlg::CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt, QWidget *parent)
     : QDialog(parent), m_prompt(prompt), m_form(new UserDataForm(suggested, this)), m_drives(new QListWidget(this))
 {
     setObjectName(QString::number(kIddUserDlg));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "agent/app/ui/dialogs/user_data.h"
+#include "common/user/user_data.h"
 
 #include <QDialog>
 
-class AgentPrompt;
+class UserPrompt;
 class QListWidget;
 class UserDataForm;
 
@@ -18,7 +18,7 @@ class CUserDlg : public QDialog
 public:
     // suggested fills the fields; drives are the texts of the inspected system's drives. prompt
     // must outlive the dialog.
-    CUserDlg(const UserData &suggested, const QStringList &drives, AgentPrompt &prompt, QWidget *parent = nullptr);
+    CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt, QWidget *parent = nullptr);
 
     // The input with the checked drives, flattened for the cells of the inspection file.
     UserData Result() const;
@@ -28,7 +28,7 @@ public:
 private:
     UserData input() const;
 
-    AgentPrompt &m_prompt;
+    UserPrompt &m_prompt;
     UserDataForm *m_form;
     QListWidget *m_drives;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agent/app/ui/dialogs/dialog_buttons.h"
+#include "widgets/buttons/dialog_buttons.h"
 
 // Numbers of the transfer settings dialog; each control carries its number as objectName (its
 // save button is kIdOk).

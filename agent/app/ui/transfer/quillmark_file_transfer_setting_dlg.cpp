@@ -1,10 +1,10 @@
 #include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
 
-#include "agent/app/ui/dialog/agent_settings.h"
+#include "common/settings/agent_settings.h"
 #include "agent/app/ui/transfer/file_transfer_ids.h"
-#include "agent/app/ui/transfer/file_transfer_texts.h"
-#include "agent/app/ui/transfer/send_ipt_to_console.h"
-#include "agent/app/ui/transfer/transfer_setting_prompt.h"
+#include "agent/app/core/file_transfer_texts.h"
+#include "common/transfer/send_ipt_to_console.h"
+#include "common/prompt/user_prompt.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 
@@ -41,7 +41,7 @@ QPushButton *numberedButton(int id, const QString &label, QWidget *parent)
 
 } // namespace
 
-CQuillmarkFileTransferSettingDlg::CQuillmarkFileTransferSettingDlg(SendFile sendFile, TransferSettingPrompt &prompt,
+CQuillmarkFileTransferSettingDlg::CQuillmarkFileTransferSettingDlg(SendFile sendFile, UserPrompt &prompt,
                                                                    QWidget *parent)
     : QDialog(parent), m_sendFile(std::move(sendFile)), m_prompt(prompt)
 {
@@ -106,7 +106,10 @@ void CQuillmarkFileTransferSettingDlg::OnOK()
 
 void CQuillmarkFileTransferSettingDlg::OnSendSelectedFile()
 {
-    const QString path = m_prompt.ChooseIptFile(CheckOutSubfolder(text(kIptFolder)));
+    FileChoice choice;
+    choice.start = CheckOutSubfolder(text(kIptFolder));
+    choice.filter = text(kIptFileFilter);
+    const QString path = m_prompt.ChooseFile(choice);
     if (!path.isEmpty())
         m_sendFile(path);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 class QLineEdit;
-class TransferSettingPrompt;
+class UserPrompt;
 
 // "설정": the console's address and port (section "FileTransfer" of QmkSetting.ini), and a button
 // that sends one chosen inspection file through sendFile (the main dialog's SendIptToConsole).
@@ -18,7 +18,7 @@ public:
 
     // Reads IP (default empty) and PORT (default "8090") into the controls. prompt must outlive
     // the dialog.
-    CQuillmarkFileTransferSettingDlg(SendFile sendFile, TransferSettingPrompt &prompt, QWidget *parent = nullptr);
+    CQuillmarkFileTransferSettingDlg(SendFile sendFile, UserPrompt &prompt, QWidget *parent = nullptr);
 
     QString Address() const;
     QString Port() const;
@@ -34,5 +34,5 @@ private:
     QLineEdit *m_address;
     QLineEdit *m_port;
     SendFile m_sendFile;
-    TransferSettingPrompt &m_prompt;
+    UserPrompt &m_prompt;
 };

@@ -1,6 +1,6 @@
 #include "agent/app/ui/widgets/agent_buttons.h"
 
-#include "agent/app/ui/widgets/gdip_button.h"
+#include "widgets/buttons/gdip_button.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,0 @@
-#include "agent/engine/walk/exe_file_name.h"
-
-bool IsExeFileName(const QString &name)
-{
-    return name.endsWith(QLatin1StringView(".exe"), Qt::CaseInsensitive);
-}
