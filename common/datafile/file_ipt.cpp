@@ -1,6 +1,7 @@
 #include "common/datafile/file_ipt.h"
 
 #include "common/datafile/data_file_key.h"
+#include "common/datafile/finding_row.h"
 #include "common/datafile/scramble.h"
 #include "common/log/history_log.h"
 #include "common/platform/module_folder.h"
@@ -9,10 +10,7 @@ CFileIPT::CFileIPT()
     : m_header(std::make_unique<CTableSingle>(kHeader, QStringLiteral("QuillmarkVer\tStartTime\tCheckListVer")))
     , m_userInfo(std::make_unique<CTableSingle>(
           kUserInfo, QStringLiteral("GROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU")))
-    , m_swList(std::make_unique<CTableMulti>(
-          kSwList, QStringLiteral("GUBUN\tDB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\t"
-                                  "DISP_PRODUCT\tPRICE\tPATH\tCREATE_DATE\tSERIAL_NO\tSW_TYPE\tGRP_ID\tGRP_NAME\t"
-                                  "GRP_SEQ\tETC\tINSTALL_DATE\tREG\tWEB\tLIC")))
+    , m_swList(std::make_unique<CTableMulti>(kSwList, FindingRow::Columns().join(QLatin1Char('\t'))))
 {
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 // The inspection file (.ipt): the result of one inspection of one PC. Sections "#HEADER" and
-// "#USERINFO" (one row each) and "#SWLIST" (one 22-cell row per finding). Its default folder is
+// "#USERINFO" (one row each) and "#SWLIST" (one FindingRow per finding). Its default folder is
 // CheckOut/IPT under the program folder; SaveAs checks its own output and writes to the history log.
 class CFileIPT : public CFileFramework
 {
@@ -13,7 +13,6 @@ public:
     static inline const QString kHeader = QStringLiteral("#HEADER");
     static inline const QString kUserInfo = QStringLiteral("#USERINFO");
     static inline const QString kSwList = QStringLiteral("#SWLIST");
-    static constexpr int kSwListColumnCount = 22;
 
     CFileIPT();
 

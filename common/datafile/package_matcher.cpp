@@ -1,7 +1,7 @@
 #include "common/datafile/package_matcher.h"
 
 #include "common/datafile/file_package.h"
-#include "common/datafile/finding_reader.h"
+#include "common/datafile/finding_row.h"
 #include "common/datafile/table_cells.h"
 #include "common/platform/debug_log.h"
 #include "common/text/split_string.h"
@@ -61,10 +61,9 @@ QString editionKey(const std::vector<Recorded> &recorded)
 // Each installation cell of the recorded findings (highest row first), each followed by ";".
 QStringList joinedInstallCells(const CTableMulti &findings, const std::vector<Recorded> &recorded)
 {
-    const FindingReader reader(findings);
     QStringList joined;
     for (const Recorded &member : recorded) {
-        const QStringList cells = reader.Installation(member.row);
+        const QStringList cells = FindingAt(findings, member.row).value_or(FindingRow()).Installation();
         joined.resize(cells.size());
         for (qsizetype i = 0; i < cells.size(); ++i)
             joined[i] += cells.at(i) + kSemicolon;
@@ -74,10 +73,9 @@ QStringList joinedInstallCells(const CTableMulti &findings, const std::vector<Re
 
 QHash<QString, QList<int>> indexByDbId(const CTableMulti &findings)
 {
-    const FindingReader reader(findings);
     QHash<QString, QList<int>> rows;
     for (int row = 0; row < findings.GetRowCount(); ++row)
-        rows[reader.Cell(row, FindingReader::DbId)].append(row);
+        rows[FindingAt(findings, row).value_or(FindingRow()).dbId].append(row);
     return rows;
 }
 

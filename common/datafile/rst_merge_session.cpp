@@ -57,23 +57,21 @@ bool RstMergeSession::AddIPT(CFileIPT *ipt)
         return false;
     const bool brandNamePc = ipt->UserInfo()->GetValue(0, QStringLiteral("PC_KINDS")) == QLatin1String("0");
     m_folding.FoldAll(findings, userId, m_tables);
-    const FindingReader reader(findings);
     const QString user = QString::number(userId);
     for (int row = 0; row < findings.GetRowCount(); ++row)
-        addFinding(reader, row, user, brandNamePc);
+        addFinding(FindingAt(findings, row).value_or(FindingRow()), user, brandNamePc);
     return true;
 }
 
 // The operating system of a brand-name PC comes with its licence: it counts as owned from the first
 // such PC on.
-void RstMergeSession::addFinding(const FindingReader &findings, int row, const QString &userId, bool brandNamePc)
+void RstMergeSession::addFinding(const FindingRow &finding, const QString &userId, bool brandNamePc)
 {
-    using F = FindingReader;
-    const QString gubun = findings.Cell(row, F::Gubun);
-    const QString etc = findings.Cell(row, F::Etc);
+    const QString gubun = finding.gubun;
+    const QString etc = finding.etc;
     const bool licensed = brandNamePc && etc.compare(QLatin1String("OS"), Qt::CaseInsensitive) == 0;
-    const QStringList installation = findings.Installation(row);
-    const int found = m_tables.FindProgram(gubun, findings.Cell(row, F::DispCompany), findings.Cell(row, F::DispProduct));
+    const QStringList installation = finding.Installation();
+    const int found = m_tables.FindProgram(gubun, finding.dispCompany, finding.dispProduct);
     if (found >= 0) {
         m_tables.InstallOn(found, userId, installation, licensed);
         return;
@@ -82,10 +80,10 @@ void RstMergeSession::addFinding(const FindingReader &findings, int row, const Q
         DebugLog(kNoIdLeft);
         return;
     }
-    m_tables.AddInstalledProgram({gubun, findings.Cell(row, F::DbId), findings.Cell(row, F::DispCompany),
-                                  findings.Cell(row, F::DispProduct), findings.Cell(row, F::Price), QStringLiteral("1"),
-                                  etc, findings.Cell(row, F::SwType), findings.Cell(row, F::GrpId),
-                                  findings.Cell(row, F::GrpName), findings.Cell(row, F::GrpSeq),
+    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany,
+                                  finding.dispProduct, finding.price, QStringLiteral("1"),
+                                  etc, finding.swType, finding.grpId,
+                                  finding.grpName, finding.grpSeq,
                                   licensed ? QStringLiteral("1") : QStringLiteral("0")},
                                  userId, installation);
 }

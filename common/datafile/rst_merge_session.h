@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datafile/finding_reader.h"
+#include "common/datafile/finding_row.h"
 #include "common/datafile/merge_tables.h"
 #include "common/datafile/package_folding.h"
 
@@ -27,7 +27,7 @@ public:
     bool MergeRST(const CFileRST *other);
 
 private:
-    void addFinding(const FindingReader &findings, int row, const QString &userId, bool brandNamePc);
+    void addFinding(const FindingRow &finding, const QString &userId, bool brandNamePc);
     // Adds other's PCs with new ids; the map from their old ids to the new ones, false when one is refused.
     bool mergeUsers(const CFileRST &other, QHash<QString, QString> &newUserIds);
     // Adds other's history rows (rows) of known PCs to the program programId; false when one is refused.

@@ -33,10 +33,9 @@ bool TlsMergeSession::AddIPT(CFileIPT *ipt)
         return false;
     CTableMulti &findings = *ipt->SwList();
     m_folding.FoldAll(findings, userId, m_tables);
-    const FindingReader reader(findings);
     const QString user = QString::number(userId);
     for (int row = 0; row < findings.GetRowCount(); ++row)
-        addFinding(reader, row, user);
+        addFinding(FindingAt(findings, row).value_or(FindingRow()), user);
     return true;
 }
 
@@ -48,12 +47,11 @@ TlsMergeSession::FileResult TlsMergeSession::AddIPTFile(const QString &path)
     return AddIPT(&ipt) ? FileResult::Added : FileResult::NotAdded;
 }
 
-void TlsMergeSession::addFinding(const FindingReader &findings, int row, const QString &userId)
+void TlsMergeSession::addFinding(const FindingRow &finding, const QString &userId)
 {
-    using F = FindingReader;
-    const QString gubun = findings.Cell(row, F::Gubun);
-    const QStringList installation = findings.Installation(row);
-    const int found = m_tables.FindProgram(gubun, findings.Cell(row, F::DispCompany), findings.Cell(row, F::DispProduct));
+    const QString gubun = finding.gubun;
+    const QStringList installation = finding.Installation();
+    const int found = m_tables.FindProgram(gubun, finding.dispCompany, finding.dispProduct);
     if (found >= 0) {
         m_tables.InstallOn(found, userId, installation, false);
         return;
@@ -62,17 +60,17 @@ void TlsMergeSession::addFinding(const FindingReader &findings, int row, const Q
         DebugLog(QStringLiteral("TLS GetNewID() ERROR\n"));
         return;
     }
-    const QString etc = findings.Cell(row, F::Etc) == QLatin1String("OS") ? QStringLiteral("OS")
-                                                                         : findings.Cell(row, F::Company);
-    m_tables.AddInstalledProgram({gubun, findings.Cell(row, F::DbId), findings.Cell(row, F::DispCompany),
-                                  findings.Cell(row, F::DispProduct), findings.Cell(row, F::Price), QStringLiteral("1"),
-                                  etc, findings.Cell(row, F::SwType), findings.Cell(row, F::Product),
-                                  findings.Cell(row, F::OriginalFile), findings.Cell(row, F::Version)},
+    const QString etc = finding.etc == QLatin1String("OS") ? QStringLiteral("OS")
+                                                                         : finding.company;
+    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany,
+                                  finding.dispProduct, finding.price, QStringLiteral("1"),
+                                  etc, finding.swType, finding.product,
+                                  finding.originalFile, finding.version},
                                  userId, installation);
     if (isUserChecklistKind(gubun)) {
-        const QStringList key = {findings.Cell(row, F::Company), findings.Cell(row, F::Product),
-                                 findings.Cell(row, F::Version), findings.Cell(row, F::OriginalFile),
-                                 findings.Cell(row, F::ExeFile)};
+        const QStringList key = {finding.company, finding.product,
+                                 finding.version, finding.originalFile,
+                                 finding.exeFile};
         m_totals.KeyList()->InsertRow(key.join(kTab), kTab);
     }
 }

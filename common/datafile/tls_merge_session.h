@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datafile/finding_reader.h"
+#include "common/datafile/finding_row.h"
 #include "common/datafile/merge_tables.h"
 #include "common/datafile/package_folding.h"
 
@@ -30,7 +30,7 @@ public:
     FileResult AddIPTFile(const QString &path);
 
 private:
-    void addFinding(const FindingReader &findings, int row, const QString &userId);
+    void addFinding(const FindingRow &finding, const QString &userId);
 
     CFileTLS &m_totals;
     MergeTables m_tables;

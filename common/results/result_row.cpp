@@ -1,32 +1,14 @@
 #include "common/results/result_row.h"
 
+#include "common/datafile/finding_row.h"
 #include "common/table/table.h"
 #include "common/text/number_text.h"
-#include "common/text/split_string.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kMinimumFieldCount = 19;
-constexpr int kFullFieldCount = 22;
 constexpr int kNumberDigits = 3;
-
-// Field positions in a #SWLIST row.
-enum SwListField {
-    kFieldGubun = 0,
-    kFieldExeFile = 6,
-    kFieldDispCompany = 7,
-    kFieldDispProduct = 8,
-    kFieldPath = 10,
-    kFieldCreateDate = 11,
-    kFieldSerialNo = 12,
-    kFieldSwType = 13,
-    kFieldEtc = 17,
-    kFieldInstallDate = 18,
-    kFieldReg = 19,
-    kFieldLic = 21,
-};
 
 const QString kNoValue = QStringLiteral("-");
 
@@ -35,14 +17,24 @@ QString etcText(const QString &etc)
     return etc == kNoValue ? QString() : etc;
 }
 
-} // namespace
-
-QStringList ResultListCells(const QString &number, const FindingCells &cells, ResultRowSource source)
+QStringList listCells(const QString &number, const FindingRow &finding, ResultRowSource source)
 {
-    return {number,          cells.gubun,      SwTypeText(cells.swType, source), cells.company, cells.product,
-            cells.serial,    cells.installDate, cells.createDate, cells.exeFile, cells.path,
-            etcText(cells.etc), cells.lic,      cells.reg};
+    return {number,
+            finding.gubun,
+            SwTypeText(finding.swType, source),
+            finding.dispCompany,
+            finding.dispProduct,
+            finding.serialNo,
+            finding.installDate,
+            finding.createDate,
+            finding.exeFile,
+            finding.path,
+            etcText(finding.etc),
+            finding.lic,
+            finding.reg};
 }
+
+} // namespace
 
 QString ResultRowNumber(int number, int rowCount)
 {
@@ -61,12 +53,14 @@ QString SwTypeText(const QString &swType, ResultRowSource source)
     return swType;
 }
 
+ResultRow BuildLiveResultRow(const FindingRow &finding, int rowIndex)
+{
+    return ResultRow{listCells(ResultRowNumber(rowIndex + 1, rowIndex + 1), finding, ResultRowSource::Live), QString()};
+}
+
 ResultRow BuildStoredResultRow(const CTableMulti &swList, int row)
 {
-    const auto cell = [&](const char16_t *column) { return swList.GetValue(row, QString::fromUtf16(column)); };
-    const FindingCells cells{cell(u"GUBUN"),        cell(u"SW_TYPE"),     cell(u"DISP_COMPANY"), cell(u"DISP_PRODUCT"),
-                             cell(u"SERIAL_NO"),    cell(u"INSTALL_DATE"), cell(u"CREATE_DATE"), cell(u"EXE_FILE"),
-                             cell(u"PATH"),         cell(u"ETC"),          cell(u"LIC"),         cell(u"REG")};
+    const FindingRow finding = FindingAt(swList, row).value_or(FindingRow());
     const QString number = ResultRowNumber(row + 1, swList.GetRowCount());
-    return ResultRow{ResultListCells(number, cells, ResultRowSource::Stored), cell(u"WEB")};
+    return ResultRow{listCells(number, finding, ResultRowSource::Stored), finding.web};
 }

@@ -3,9 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class CTableMulti;
+struct FindingRow;
 
 // The 13 columns of the agent's result list, in order.
 enum ResultColumn {
@@ -44,12 +43,9 @@ QString ResultRowNumber(int number, int rowCount);
 // live rows; any other value as it is.
 QString SwTypeText(const QString &swType, ResultRowSource source);
 
-struct FindingCells
-{
-    QString gubun, swType, company, product, serial, installDate, createDate, exeFile, path, etc, lic, reg;
-};
-
-QStringList ResultListCells(const QString &number, const FindingCells &cells, ResultRowSource source);
+// The list row of a finding posted during a run (message kMsgFinding); rowIndex is the 0-based
+// position the row takes. Such rows have no link.
+ResultRow BuildLiveResultRow(const FindingRow &finding, int rowIndex);
 
 // The list row of row of a reopened inspection file's #SWLIST table; the number is padded to the
 // digit count of the table's row count, the link is its WEB cell.

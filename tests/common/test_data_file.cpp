@@ -1,5 +1,6 @@
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/file_ipt.h"
+#include "common/datafile/finding_row.h"
 #include "common/datafile/scramble.h"
 #include "common/log/history_log.h"
 #include "common/platform/module_folder.h"
@@ -21,9 +22,9 @@ const QString kEmptyIpt = QStringLiteral("#HEADER_START\n#HEADER_END\n#USERINFO_
 
 QString swRow(const QString &first)
 {
-    QStringList cells(CFileIPT::kSwListColumnCount, QStringLiteral("-"));
-    cells[0] = first;
-    return cells.join(QLatin1Char('\t'));
+    FindingRow row;
+    row.gubun = first;
+    return row.Cells().join(QLatin1Char('\t'));
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)

@@ -146,8 +146,7 @@ QStringList FindingRows(const QList<RecordedMessage> &messages)
     QStringList rows;
     for (const RecordedMessage &message : messages) {
         if (message.message == kMsgFinding)
-            rows.append(message.text.contains(kFindingSeparator) ? message.text.section(kFindingSeparator, 1)
-                                                                   : message.text);
+            rows.append(message.RowText());
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 // messages of a run. The engine parts are inline, so that only the tests that link the engine
 // use them.
 
+#include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "common/table/table.h"
 #include "tests/support/memory_registry.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 // The texts of a version resource: name ("CompanyName", ...) and value.
@@ -42,6 +44,12 @@ struct RecordedMessage
     qint64 param = 0;
     QString text;
     bool isStatus = false; // carried by an InspectEventStatus
+    // Carried by an InspectEventFinding: the row and its SHA-1 part (nullopt: a bare row).
+    std::optional<FindingRow> finding;
+    std::optional<QString> sha1;
+
+    // The finding's cells joined by TAB, as the inspection file stores the row; "" for other messages.
+    QString RowText() const { return finding ? finding->Cells().join(QLatin1Char('\t')) : QString(); }
 };
 
 // Records every InspectEvent posted to it, in the order of delivery.
@@ -56,8 +64,16 @@ protected:
         if (event->type() < QEvent::User)
             return QObject::event(event);
         const auto *inspect = static_cast<const InspectEvent *>(event);
-        messages.append({inspect->Message(), inspect->Param(), inspect->Text(),
-                         dynamic_cast<const InspectEventStatus *>(event) != nullptr});
+        RecordedMessage recorded;
+        recorded.message = inspect->Message();
+        recorded.param = inspect->Param();
+        recorded.text = inspect->Text();
+        recorded.isStatus = dynamic_cast<const InspectEventStatus *>(event) != nullptr;
+        if (const auto *found = dynamic_cast<const InspectEventFinding *>(event)) {
+            recorded.finding = found->Row();
+            recorded.sha1 = found->Sha1();
+        }
+        messages.append(recorded);
         return true;
     }
 };
@@ -65,7 +81,7 @@ protected:
 // The messages of a run spelled by spell, without the throttled status texts of the walk
 // (progress without a step), which depend on the clock.
 QStringList SpelledRun(const QList<RecordedMessage> &messages, QString (*spell)(const RecordedMessage &));
-// The finding rows of a run's 1330 messages: the text after "#SEP#", the bare operating-system row whole.
+// The finding rows of a run's finding messages (kMsgFinding), each as RowText.
 QStringList FindingRows(const QList<RecordedMessage> &messages);
 // The records of the history log, without their times and byte-order marks.
 QStringList HistoryLogTexts();

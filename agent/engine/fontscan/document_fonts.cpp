@@ -5,7 +5,8 @@
 #include "agent/engine/hwp/hwp_document.h"
 #include "agent/engine/hwp/load_hwp.h"
 #include "agent/engine/pdf/pdf_document.h"
-#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/found_file.h"
+#include "agent/engine/scan/run_findings.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/util/file_sha1.h"
 
@@ -27,8 +28,7 @@ void addFindings(const FontScanContext &context, FontDocumentKind kind, const QS
     for (const QString &font : fontNames) {
         if (!sha1)
             sha1 = GetFileSha1(document.hostPath);
-        const QStringList cells = FontFindingCells(kind, font, context.fonts.Find(font), document.name, folder);
-        AddFontFinding(context.state, cells, *sha1);
+        AddRunFinding(context.state, FontFinding(kind, font, context.fonts.Find(font), document.name, folder), *sha1);
     }
 }
 

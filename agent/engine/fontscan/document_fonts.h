@@ -20,7 +20,7 @@ struct FontScanContext
 inline constexpr int kDocumentHandled = 0;
 inline constexpr int kDocumentNotReadable = -1;
 
-// Adds one finding (kind "9" or "8", FontFindingCells) per distinct font that the HWP document
+// Adds one finding (kind "9" or "8", FontFinding) per distinct font that the HWP document
 // uses, in name order, and posts each with the document's SHA-1 text. The document is read by
 // its host path. Returns kDocumentHandled, or kDocumentNotReadable (no rows) when LoadHwp cannot
 // read it. A name holding "hwp.lnk" is a shortcut: handled at once, nothing read.

@@ -2,8 +2,6 @@
 
 #include "agent/engine/fonts/font_map.h"
 #include "agent/engine/scan/add_finding.h"
-#include "agent/engine/scan/finding_row.h"
-#include "agent/engine/scan/scan_run_state.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,34 +22,37 @@ QString displayCompany(FontDocumentKind kind)
 
 // DB_ID through ORIGINAL_FILE: the checklist's for a listed font of an HWP document; the font's
 // own name and the document for an unlisted one; nothing for a PDF document.
-QStringList identityCells(FontDocumentKind kind, const QString &fontName, const FontItem *item, const QString &fileName)
+void setIdentity(FindingRow &row, FontDocumentKind kind, const QString &fontName, const FontItem *item,
+                 const QString &fileName)
 {
     if (kind == FontDocumentKind::Pdf)
-        return {kNone, kNone, kNone, kNone, kNone};
-    if (isListed(item))
-        return {item->dbId, item->company, item->product, item->version, item->originalFile};
-    return {kNone, u"HANCOM"_s, fontName, kNone, fileName};
+        return;
+    if (isListed(item)) {
+        row.dbId = item->dbId;
+        row.company = item->company;
+        row.product = item->product;
+        row.version = item->version;
+        row.originalFile = item->originalFile;
+        return;
+    }
+    row.company = u"HANCOM"_s;
+    row.product = fontName;
+    row.originalFile = fileName;
 }
 
 } // namespace
 
-QStringList FontFindingCells(FontDocumentKind kind, const QString &fontName, const FontItem *item,
-                             const QString &fileName, const QString &folder)
+FindingRow FontFinding(FontDocumentKind kind, const QString &fontName, const FontItem *item, const QString &fileName,
+                       const QString &folder)
 {
     const bool listed = isListed(item);
-    QStringList cells{listed ? QString(kKindFont) : QString(kKindUnlistedFont)};
-    cells += identityCells(kind, fontName, item, fileName);
-    cells += {fileName, displayCompany(kind), listed ? item->product : fontName, kNone, folder, kNone, kNone,
-              kFontType};
-    for (int column = 0; column < 8; ++column)
-        cells.append(kNone); // GRP_ID through LIC
-    return cells;
-}
-
-bool AddFontFinding(ScanRunState &state, const QStringList &cells, const QString &sha1)
-{
-    const std::optional<QString> rowText = InsertFindingRow(state, cells);
-    if (rowText)
-        state.PostFinding(sha1, *rowText);
-    return rowText.has_value();
+    FindingRow row;
+    row.gubun = listed ? QString(kKindFont) : QString(kKindUnlistedFont);
+    setIdentity(row, kind, fontName, item, fileName);
+    row.exeFile = fileName;
+    row.dispCompany = displayCompany(kind);
+    row.dispProduct = listed ? item->product : fontName;
+    row.path = folder;
+    row.swType = kFontType;
+    return row;
 }

@@ -1,5 +1,6 @@
 #include "agent/engine/scan/add_finding.h"
 
+#include "agent/engine/scan/run_findings.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/system/registry_path.h"
@@ -32,38 +33,38 @@ QString remark(const ScanContext &context, const QString &productName, const QSt
     return swType == u"4"_s ? u"기업유료/개인무료"_s : u"-"_s;
 }
 
-bool hasEqualFinding(const CTable &findings, QLatin1StringView kind, const QString &dbId, const QString &dispProduct,
-                     const QString &price)
-{
-    for (int index = 0; index < findings.GetRowCount(); ++index) {
-        const QStringList &cells = *findings.GetRow(index);
-        if (cells[0] == kind && cells[1] == dbId && cells[8] == dispProduct && cells[9] == price)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void AddFinding(const ScanContext &context, int row, const CTable &source, QLatin1StringView kind,
                 const QString &productName, const FoundFile &found)
 {
     const auto cell = [&](const QString &column) { return sourceCell(source, row, column); };
-    const QString dbId = cell(u"DB_ID"_s);
-    const QString dispProduct = cell(u"DISP_PRODUCT"_s);
-    const QString price = cell(u"PRICE"_s);
+    FindingRow finding;
+    finding.gubun = kind;
+    finding.dbId = cell(u"DB_ID"_s);
+    finding.dispProduct = cell(u"DISP_PRODUCT"_s);
+    finding.price = cell(u"PRICE"_s);
     if (context.state.Options().skipDuplicates
-        && hasEqualFinding(*context.state.File()->SwList(), kind, dbId, dispProduct, price))
+        && context.state.Duplicates().HasEqualFinding(*context.state.File()->SwList(), finding))
         return;
 
-    const QString swType = cell(u"SW_TYPE"_s);
-    const std::optional<QString> rowText = InsertFindingRow(
-        context.state,
-        {kind, dbId, cell(u"COMPANY"_s), cell(u"PRODUCT"_s), cell(u"VERSION"_s), cell(u"ORIGINAL_FILE"_s),
-         cell(u"EXE_FILE"_s), cell(u"DISP_COMPANY"_s), dispProduct, price, found.folder, found.accessDate,
-         ReadRegistryPath(context.system.GetRegistry(), cell(u"REG_PATH"_s)), swType, cell(u"GRP_ID"_s),
-         cell(u"GRP_NAME"_s), cell(u"GRP_SEQ"_s), remark(context, productName, swType), found.installDate,
-         linkCell(source, row, u"REG"_s), linkCell(source, row, u"WEB"_s), linkCell(source, row, u"LIC"_s)});
-    if (rowText)
-        context.state.PostFinding(found.sha1, *rowText);
+    finding.company = cell(u"COMPANY"_s);
+    finding.product = cell(u"PRODUCT"_s);
+    finding.version = cell(u"VERSION"_s);
+    finding.originalFile = cell(u"ORIGINAL_FILE"_s);
+    finding.exeFile = cell(u"EXE_FILE"_s);
+    finding.dispCompany = cell(u"DISP_COMPANY"_s);
+    finding.path = found.folder;
+    finding.createDate = found.accessDate;
+    finding.serialNo = ReadRegistryPath(context.system.GetRegistry(), cell(u"REG_PATH"_s));
+    finding.swType = cell(u"SW_TYPE"_s);
+    finding.grpId = cell(u"GRP_ID"_s);
+    finding.grpName = cell(u"GRP_NAME"_s);
+    finding.grpSeq = cell(u"GRP_SEQ"_s);
+    finding.etc = remark(context, productName, finding.swType);
+    finding.installDate = found.installDate;
+    finding.reg = linkCell(source, row, u"REG"_s);
+    finding.web = linkCell(source, row, u"WEB"_s);
+    finding.lic = linkCell(source, row, u"LIC"_s);
+    AddRunFinding(context.state, finding, found.sha1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/found_file.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ inline constexpr QLatin1StringView kKindUserProgram("2");
 inline constexpr QLatin1StringView kKindFont("9");
 
 // Appends the finding of row of source (the "#CHECKLIST" table of the software, font or user
-// checklist) as a row of kind, and posts it to the target (kMsgFinding with the SHA-1 text). The
+// checklist) as a row of kind, and posts it to the target (an InspectEventFinding with the SHA-1 text). The
 // checklist supplies every cell it has; the found file gives PATH, CREATE_DATE and INSTALL_DATE;
 // SERIAL_NO is the registry value named by REG_PATH. productName is the file's product name (""
 // when it has none): a package product's remark is "패키지". With the skip-duplicates option nothing

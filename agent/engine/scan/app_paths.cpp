@@ -1,6 +1,7 @@
 #include "agent/engine/scan/app_paths.h"
 
-#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/found_file.h"
+#include "agent/engine/scan/run_findings.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
@@ -55,19 +56,6 @@ bool isReportableFile(const std::optional<FolderEntry> &entry)
 {
     return entry && entry->name != u"."_s && entry->name != u".."_s
         && !entry->HasAttribute(kFileAttributeSystem | kFileAttributeTemporary);
-}
-
-// A row of any kind whose four program cells give text (without regard to case).
-bool hasProgramRow(const CTable &findings, const QString &text)
-{
-    for (int index = 0; index < findings.GetRowCount(); ++index) {
-        const QStringList &cells = *findings.GetRow(index);
-        const QString programText = cells[2] + QLatin1Char('\t') + cells[3] + QLatin1Char('\t') + cells[4]
-            + QLatin1Char('\t') + cells[5];
-        if (programText.compare(text, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 std::optional<QString> readAppPathValue(const Registry &registry, const QString &subkeyName)
@@ -142,17 +130,27 @@ void CheckAppPath(const ScanContext &context, const QString &subkeyName)
     const QString text = fields->Text();
     if (context.files.filter && FindFilterKey(*context.files.filter, text) >= 0)
         return;
-    if (state.Options().skipDuplicates && hasProgramRow(*state.File()->SwList(), text))
+    FindingRow finding;
+    finding.gubun = u"2"_s;
+    finding.dbId = u"0"_s;
+    finding.company = fields->company;
+    finding.product = fields->product;
+    finding.version = fields->majorVersion;
+    finding.originalFile = fields->originalFile;
+    if (state.Options().skipDuplicates
+        && context.state.Duplicates().HasProgramFinding(*state.File()->SwList(), finding))
         return;
 
-    const QString remark =
-        IsPackageProduct(context.files.package.get(), fields->product) ? u"패키지"_s : u"-"_s;
     const FoundFile found = DescribeFoundFile(context.system, *file, HashWhenAsked(state.Options(), *file));
-    const std::optional<QString> rowText = InsertFindingRow(
-        context.state,
-        {u"2"_s, u"0"_s, fields->company, fields->product, fields->majorVersion, fields->originalFile, file->name,
-         fields->company, fields->product, u"0"_s, found.folder, found.accessDate, u"-"_s, u"-"_s, u"0"_s, u"-"_s,
-         u"0"_s, remark, found.installDate, u"-"_s, u"-"_s, u"-"_s});
-    if (rowText)
-        state.PostFinding(found.sha1, *rowText);
+    finding.exeFile = file->name;
+    finding.dispCompany = fields->company;
+    finding.dispProduct = fields->product;
+    finding.price = u"0"_s;
+    finding.path = found.folder;
+    finding.createDate = found.accessDate;
+    finding.grpId = u"0"_s;
+    finding.grpSeq = u"0"_s;
+    finding.etc = IsPackageProduct(context.files.package.get(), fields->product) ? u"패키지"_s : u"-"_s;
+    finding.installDate = found.installDate;
+    AddRunFinding(context.state, finding, found.sha1);
 }

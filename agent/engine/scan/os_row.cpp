@@ -1,8 +1,7 @@
 #include "agent/engine/scan/os_row.h"
 
-#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/run_findings.h"
 #include "agent/engine/scan/scan_context.h"
-#include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/util/file_dates.h"
@@ -47,10 +46,19 @@ void AddOperatingSystemRow(const ScanContext &context)
     const ChecklistPrice price = findOsPrice(context.files.checklist.get(), osName);
 
     const QString company = u"Microsoft Corp."_s;
-    const std::optional<QString> rowText = InsertFindingRow(
-        context.state, {u"1"_s, price.dbId, company, u"Windows"_s, u"-"_s, u"-"_s, u"-"_s, company, osName, price.price,
-                        windowsFolder, accessDate, serial, u"0"_s, u"-"_s, u"-"_s, u"-"_s, u"OS"_s, createdDate,
-                        u"-"_s, u"-"_s, u"-"_s});
-    if (rowText)
-        context.state.Post(kMsgFinding, 0, *rowText);
+    FindingRow finding;
+    finding.gubun = u"1"_s;
+    finding.dbId = price.dbId;
+    finding.company = company;
+    finding.product = u"Windows"_s;
+    finding.dispCompany = company;
+    finding.dispProduct = osName;
+    finding.price = price.price;
+    finding.path = windowsFolder;
+    finding.createDate = accessDate;
+    finding.serialNo = serial;
+    finding.swType = u"0"_s;
+    finding.etc = u"OS"_s;
+    finding.installDate = createdDate;
+    AddRunFinding(context.state, finding, std::nullopt);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QLatin1StringView>
 
 // The messages from the inspection worker to the main window. Each is an InspectEvent whose type
 // is the number below, posted with QCoreApplication::postEvent: events to one receiver arrive in
@@ -25,7 +24,7 @@ inline constexpr int kMsgSaveState = 1327;
 inline constexpr int kMsgProgressRange = 1328;
 // The run was stopped or had nothing to do; nothing was saved.
 inline constexpr int kMsgEndedWithoutResult = 1329;
-// One finding: FindingMessageText of the SHA-1 text and the row, or the bare operating-system row.
+// One finding: an InspectEventFinding with the row and the SHA-1 text of its file.
 inline constexpr int kMsgFinding = 1330;
 
 inline constexpr int kChecklistErrorShown = 110;
@@ -35,8 +34,3 @@ inline constexpr int kSaveStateSaved = 1225;
 inline constexpr int kSaveStateFailed = 1226;
 // Known to the window, never sent.
 inline constexpr int kSaveStateReserved = 1227;
-
-inline constexpr QLatin1StringView kFindingSeparator("#SEP#");
-
-// The text of a finding message: the SHA-1 text (empty when it was not computed), "#SEP#", the row.
-QString FindingMessageText(const QString &sha1, const QString &row);

@@ -1,5 +1,6 @@
 #include "agent/engine/scan/scan_run_state.h"
 
+#include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/system/windows_path.h"
@@ -98,9 +99,10 @@ void ScanRunState::PostStatus(const QString &text) const
         QCoreApplication::postEvent(m_target, new InspectEventStatus(text));
 }
 
-void ScanRunState::PostFinding(const QString &sha1, const QString &row) const
+void ScanRunState::PostFinding(const FindingRow &row, const std::optional<QString> &sha1) const
 {
-    Post(kMsgFinding, 0, FindingMessageText(sha1, row));
+    if (m_target)
+        QCoreApplication::postEvent(m_target, new InspectEventFinding(row, sha1));
 }
 
 ScanRunState &GetScanRunState()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agent/engine/scan/finding_duplicates.h"
 #include "agent/engine/scan/scan_worker.h"
 
 #include <QMap>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 class CFileIPT;
 class QObject;
@@ -111,8 +113,11 @@ public:
     void Post(int message, qint64 param = 0, const QString &text = QString()) const;
     // An InspectEventStatus with text.
     void PostStatus(const QString &text) const;
-    // A finding with FindingMessageText of sha1 and row.
-    void PostFinding(const QString &sha1, const QString &row) const;
+    // An InspectEventFinding of row and sha1.
+    void PostFinding(const FindingRow &row, const std::optional<QString> &sha1) const;
+
+    // The worker's duplicate tests over the inspection file's findings.
+    FindingDuplicates &Duplicates() { return m_duplicates; }
 
 private:
     QObject *m_target = nullptr;
@@ -128,6 +133,7 @@ private:
     QString m_errorText;
     RunCounters m_counters;
     RunClocks m_clocks;
+    FindingDuplicates m_duplicates;
     ScanWorker m_worker;
 };
 

@@ -2,6 +2,7 @@
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "widgets/buttons/gdip_button.h"
 #include "widgets/progress/progress_ctrl_with_text.h"
+#include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
@@ -66,16 +67,16 @@ QList<int> sorted(QList<int> ids)
 }
 
 // A #SWLIST row of the inspection file as the worker posts it, with fieldCount fields.
-QString findingRow(const QString &product, int fieldCount)
+FindingRow findingRow(const QString &product)
 {
-    QStringList fields(fieldCount, u"-"_s);
-    fields[0] = u"1"_s;
-    fields[6] = product.toLower() + u".exe"_s;
-    fields[7] = u"가람소프트"_s;
-    fields[8] = product;
-    fields[10] = u"C:\\Program Files\\Garam"_s;
-    fields[13] = u"0"_s;
-    return fields.join(u'\t');
+    FindingRow row;
+    row.gubun = u"1"_s;
+    row.exeFile = product.toLower() + u".exe"_s;
+    row.dispCompany = u"가람소프트"_s;
+    row.dispProduct = product;
+    row.path = u"C:\\Program Files\\Garam"_s;
+    row.swType = u"0"_s;
+    return row;
 }
 
 void post(CQuillmarkAgentDlg &dialog, InspectEvent *event)
@@ -129,9 +130,9 @@ private Q_SLOTS:
         post(dialog, new InspectEvent(kMsgProgressRange, 70000));
         post(dialog, new InspectEvent(kMsgProgress, 1, u"C:\\Windows"_s));
         post(dialog, new InspectEvent(kMsgProgress, 1));
-        post(dialog, new InspectEvent(kMsgFinding, 0, FindingMessageText(u"ab12"_s, findingRow(u"Word"_s, 22))));
-        post(dialog, new InspectEvent(kMsgFinding, 0, findingRow(u"Paint"_s, 19)));
-        post(dialog, new InspectEvent(kMsgFinding, 0, findingRow(u"Broken"_s, 18)));
+        post(dialog, new InspectEventFinding(findingRow(u"Word"_s), u"ab12"_s));
+        post(dialog, new InspectEventFinding(findingRow(u"Paint"_s), std::nullopt));
+        post(dialog, new InspectEvent(kMsgFinding, 0, u"a finding message without a row"_s));
         QCoreApplication::processEvents();
         QCOMPARE(progress(dialog).GetUpper(), 70000);
         QCOMPARE(progress(dialog).GetPos(), 2);

@@ -1,6 +1,6 @@
 #include "agent/app/core/results/font_checker_row.h"
 #include "agent/app/core/results/result_link.h"
-#include "agent/app/core/results/live_result_row.h"
+#include "common/results/result_row.h"
 
 #include "common/text/code_page.h"
 #include "tests/support/scan_fixture.h"
@@ -122,23 +122,21 @@ void TestResultsLinks::foldersOfTheInspectedSystem()
 void TestResultsLinks::fontCheckerRow()
 {
     const QByteArray payload = ToCp949(u"'3','비고 한 줄','나눔고딕','nanum.ttf','네이버'"_qs) + QByteArray("\0junk", 5);
-    const std::optional<QString> finding = BuildFontCheckerFinding(payload, u"C:\\Windows"_qs, checkerDate);
+    const std::optional<FindingRow> finding = BuildFontCheckerFinding(payload, u"C:\\Windows"_qs, checkerDate);
     QVERIFY(finding);
-    QVERIFY(finding->startsWith(u"#SEP#"_qs));
-    const QStringList fields = finding->mid(5).split(u'\t');
+    const QStringList fields = finding->Cells();
     const QStringList expected{u"9"_qs,        u"-"_qs,          u"네이버"_qs, u"나눔고딕"_qs, u"-"_qs, u"nanum.ttf"_qs,
                                u"nanum.ttf"_qs, u"네이버"_qs,      u"나눔고딕"_qs, u"-"_qs, u"C:\\Windows\\Fonts\\"_qs,
                                u"2024-03-03"_qs, u"-"_qs,         u"3"_qs,     u"0"_qs,      u"-"_qs, u"0"_qs,
                                u"비고 한 줄"_qs,   u"2024-03-03"_qs, u"-"_qs,     u"-"_qs,      u"-"_qs};
     QCOMPARE(fields, expected);
 
-    const std::optional<ResultRow> row = BuildLiveResultRow(*finding, 0);
-    QVERIFY(row);
-    QCOMPARE(row->cells[kResultGubun], u"9"_qs);
-    QCOMPARE(row->cells[kResultType], u"폰트"_qs);
-    QCOMPARE(row->cells[kResultCompany], u"네이버"_qs);
-    QCOMPARE(row->cells[kResultProduct], u"나눔고딕"_qs);
-    QCOMPARE(row->cells[kResultExeFile], u"nanum.ttf"_qs);
+    const ResultRow row = BuildLiveResultRow(*finding, 0);
+    QCOMPARE(row.cells[kResultGubun], u"9"_qs);
+    QCOMPARE(row.cells[kResultType], u"폰트"_qs);
+    QCOMPARE(row.cells[kResultCompany], u"네이버"_qs);
+    QCOMPARE(row.cells[kResultProduct], u"나눔고딕"_qs);
+    QCOMPARE(row.cells[kResultExeFile], u"nanum.ttf"_qs);
 }
 
 void TestResultsLinks::fontCheckerFieldCount_data()
@@ -158,13 +156,10 @@ void TestResultsLinks::fontCheckerFieldCount()
     QFETCH(QString, text);
     QFETCH(bool, added);
 
-    const std::optional<QString> finding = BuildFontCheckerFinding(ToCp949(text), u"C:\\Windows"_qs, checkerDate);
+    const std::optional<FindingRow> finding = BuildFontCheckerFinding(ToCp949(text), u"C:\\Windows"_qs, checkerDate);
     QCOMPARE(bool(finding), added);
-    if (finding) {
-        QCOMPARE(finding->count(u'\t'), 21);
-        QVERIFY(!finding->contains(u'\n'));
-        QVERIFY(BuildLiveResultRow(*finding, 0));
-    }
+    if (finding)
+        QCOMPARE(finding->Flattened(), *finding);
 }
 
 QTEST_GUILESS_MAIN(TestResultsLinks)

@@ -90,8 +90,8 @@ QString SpellMessage(const RecordedMessage &message)
     case kMsgProgress:
         return u"P1"_s;
     case kMsgFinding: {
-        const QStringList cells = message.text.section(kFindingSeparator, 1).split(u'\t');
-        return u"F "_s + cells[0] + u':' + cells[1] + u':' + cells[8];
+        const FindingRow &row = *message.finding;
+        return u"F "_s + row.gubun + u':' + row.dbId + u':' + row.dispProduct;
     }
     case kMsgProgressRange:
     case kMsgSaveState:
@@ -266,7 +266,7 @@ void TestFontScan::findingRows()
     QStringList hashes;
     for (const RecordedMessage &message : messages) {
         if (message.message == kMsgFinding)
-            hashes.append(message.text.section(kFindingSeparator, 0, 0));
+            hashes.append(message.sha1.value_or(QString()));
     }
     const QString pdfHash = GetFileSha1(documents + pdf);
     const QString hwpHash = GetFileSha1(documents + hwp);

@@ -73,7 +73,7 @@ QStringList Findings(const QList<RecordedMessage> &messages)
     QStringList rows;
     for (const RecordedMessage &message : messages) {
         if (message.message == kMsgFinding)
-            rows.append(message.text.section(kFindingSeparator, 1));
+            rows.append(message.RowText());
     }
     return rows;
 }
@@ -200,7 +200,7 @@ void TestFontScanRules::walkRules()
                                     u"Arial @ C:\\Data\\windows\\"_s}));
     QCOMPARE(result.rows, Findings(result.messages));
     for (const QString &row : result.rows)
-        QCOMPARE(row.split(u'\t').size(), CFileIPT::kSwListColumnCount);
+        QCOMPARE(row.split(u'\t').size(), FindingRow::kColumnCount);
 }
 
 void TestFontScanRules::progressSteps_data()

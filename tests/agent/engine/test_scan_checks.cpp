@@ -314,8 +314,8 @@ void TestScanChecks::checkExecutable()
     if (!findings.isEmpty()) {
         QFETCH(QString, sha1);
         if (!sha1.isNull())
-            QCOMPARE(findings.last().text.section(kFindingSeparator, 0, 0), sha1);
-        QCOMPARE(findings.last().text.section(kFindingSeparator, 1), run.Ipt().SwList()->GetRowText(int(rows.size()) - 1));
+            QCOMPARE(findings.last().sha1, std::optional<QString>(sha1));
+        QCOMPARE(findings.last().RowText(), run.Ipt().SwList()->GetRowText(int(rows.size()) - 1));
     }
 }
 
@@ -446,7 +446,8 @@ void TestScanChecks::checkAppPath()
     if (row.isEmpty())
         return;
     QCOMPARE(WithDatesMasked(*findings.GetRow(listed)), row);
-    QCOMPARE(messages.first().text, kFindingSeparator + findings.GetRowText(listed));
+    QCOMPARE(messages.first().sha1, std::optional<QString>(QString()));
+    QCOMPARE(messages.first().RowText(), findings.GetRowText(listed));
 }
 
 void TestScanChecks::versionText()

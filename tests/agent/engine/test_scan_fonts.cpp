@@ -115,15 +115,16 @@ void TestScanFonts::fontFolders()
     QCoreApplication::sendPostedEvents(&receiver);
     QStringList posted;
     for (const RecordedMessage &message : receiver.messages) {
-        if (message.message == kMsgFinding)
-            posted.append(message.text);
-        else
+        if (message.message == kMsgFinding) {
+            posted.append(message.RowText());
+            QCOMPARE(message.sha1, std::optional<QString>(QString())); // a SHA-1 part, empty
+        } else
             QCOMPARE(message.message, kMsgProgress); // throttled status texts, never a step
         QCOMPARE(message.param, 0);
     }
     QCOMPARE(posted.size(), rows.size());
     if (!posted.isEmpty())
-        QCOMPARE(posted.first(), kFindingSeparator + ipt.SwList()->GetRowText(0));
+        QCOMPARE(posted.first(), ipt.SwList()->GetRowText(0));
 }
 
 void TestScanFonts::stoppedRunEndsTheWalk()

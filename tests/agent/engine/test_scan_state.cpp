@@ -1,3 +1,4 @@
+#include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
@@ -35,6 +36,23 @@ struct RecordedEvent
     bool isStatus;
 };
 
+// A finding as "<SHA-1 part or 'bare'>:<GUBUN>\t<PRODUCT>", any other event as its text.
+QString spelled(const InspectEvent &event)
+{
+    const auto *finding = dynamic_cast<const InspectEventFinding *>(&event);
+    if (!finding)
+        return event.Text();
+    return finding->Sha1().value_or(u"bare"_s) + u':' + finding->Row().gubun + u'\t' + finding->Row().product;
+}
+
+FindingRow finding(const QString &gubun, const QString &product)
+{
+    FindingRow row;
+    row.gubun = gubun;
+    row.product = product;
+    return row;
+}
+
 class EventRecorder : public QObject
 {
 public:
@@ -46,7 +64,7 @@ protected:
         if (e->type() < QEvent::User)
             return QObject::event(e);
         const auto *inspect = static_cast<InspectEvent *>(e);
-        events.append({inspect->Message(), inspect->Param(), inspect->Text(),
+        events.append({inspect->Message(), inspect->Param(), spelled(*inspect),
                        dynamic_cast<InspectEventStatus *>(e) != nullptr});
         return true;
     }
@@ -223,11 +241,11 @@ void TestScanState::messagesReachTheTargetInOrder()
 
     std::thread worker([&state] {
         state.Post(kMsgScanStarted, 0, state.IptPath());
-        state.Post(kMsgFinding, 0, u"1\tOS row"_s);
+        state.PostFinding(finding(u"1"_s, u"OS row"_s), std::nullopt);
         state.PostStatus(u"파일 개수 분석 중."_s);
         state.Post(kMsgProgress, 1, u"C:\\Tools"_s);
-        state.PostFinding(u"ab12"_s, u"1\trow"_s);
-        state.PostFinding(QString(), u"2\trow"_s);
+        state.PostFinding(finding(u"1"_s, u"row"_s), u"ab12"_s);
+        state.PostFinding(finding(u"2"_s, u"row"_s), QString());
         state.Post(kMsgSaveState, kSaveStateSaved);
         state.Post(kMsgChecklistError, kChecklistErrorShown, state.ErrorText());
     });
@@ -236,11 +254,11 @@ void TestScanState::messagesReachTheTargetInOrder()
 
     const QList<RecordedEvent> expected = {
         {kMsgScanStarted, 0, u"C:\\Qmk\\pc01.ipt"_s, false},
-        {kMsgFinding, 0, u"1\tOS row"_s, false},
+        {kMsgFinding, 0, u"bare:1\tOS row"_s, false},
         {kMsgStatus, 0, u"파일 개수 분석 중."_s, true},
         {kMsgProgress, 1, u"C:\\Tools"_s, false},
-        {kMsgFinding, 0, u"ab12#SEP#1\trow"_s, false},
-        {kMsgFinding, 0, u"#SEP#2\trow"_s, false},
+        {kMsgFinding, 0, u"ab12:1\trow"_s, false},
+        {kMsgFinding, 0, u":2\trow"_s, false},
         {kMsgSaveState, kSaveStateSaved, QString(), false},
         {kMsgChecklistError, kChecklistErrorShown, u"체크리스트 파일 오류"_s, false},
     };
@@ -264,7 +282,7 @@ void TestScanState::noTargetPostsNothing()
     QCOMPARE(state.Target(), nullptr);
     state.Post(kMsgWalkEnded);
     state.PostStatus(u"status"_s);
-    state.PostFinding(QString(), u"row"_s);
+    state.PostFinding(finding(u"1"_s, u"row"_s), QString());
     QCoreApplication::sendPostedEvents();
 }
 

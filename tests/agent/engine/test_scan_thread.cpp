@@ -102,9 +102,8 @@ QString SpellMessage(const RecordedMessage &message)
     case kMsgProgress:
         return u"P1 "_s + message.text;
     case kMsgFinding: {
-        const bool bare = !message.text.contains(kFindingSeparator);
-        const QStringList cells = message.text.section(kFindingSeparator, -1).split(u'\t');
-        return (bare ? u"OS "_s : u"F "_s) + cells[0] + u':' + cells[1] + u':' + cells[10];
+        const FindingRow &row = *message.finding;
+        return (message.sha1 ? u"F "_s : u"OS "_s) + row.gubun + u':' + row.dbId + u':' + row.path;
     }
     case kMsgProgressRange:
     case kMsgSaveState:
@@ -155,6 +154,8 @@ private Q_SLOTS:
     void sampleRun();
     void sampleRunModes_data();
     void sampleRunModes();
+    void findingRowsOfEachBuilder_data();
+    void findingRowsOfEachBuilder();
     void stopDuringTheWalk();
     void missingChecklist();
     void failureEndsTheRunNotTheProcess();
@@ -327,6 +328,45 @@ void TestScanThread::sampleRunModes()
     QCOMPARE(messages.at(messages.size() - 2).param, kSaveStateSaved);
     QFETCH(QString, mode);
     QCOMPARE(HistoryLogTexts().first(), u"옵션 ("_s + mode + u"), 점검 시작 "_s);
+}
+
+void TestScanThread::findingRowsOfEachBuilder_data()
+{
+    QTest::addColumn<QString>("gubun");
+    QTest::addColumn<bool>("programId"); // DB_ID other than "0"
+    QTest::addColumn<bool>("bare");      // sent without a SHA-1 part
+    QTest::newRow("operating system") << u"1"_s << false << true;
+    QTest::newRow("checklist program") << u"1"_s << true << false;
+    QTest::newRow("user checklist program") << u"2"_s << true << false;
+    QTest::newRow("App Paths program") << u"2"_s << false << false;
+    QTest::newRow("font of a font folder") << u"9"_s << true << false;
+}
+
+// Each builder's row reaches the dialog as the inspection file stores it, and reads back whole.
+void TestScanThread::findingRowsOfEachBuilder()
+{
+    QFETCH(QString, gubun);
+    QFETCH(bool, programId);
+    QFETCH(bool, bare);
+    ScanOptions options;
+    options.fontSearch = true;
+    const QList<RecordedMessage> messages = RunToTheEnd(options, u"C");
+
+    int seen = 0;
+    int row = -1;
+    for (const RecordedMessage &message : messages) {
+        if (message.message != kMsgFinding)
+            continue;
+        ++row;
+        const FindingRow &finding = *message.finding;
+        if (finding.gubun != gubun || (finding.dbId != u"0"_s) != programId || !message.sha1 != bare)
+            continue;
+        ++seen;
+        QCOMPARE(finding.Cells().size(), FindingRow::kColumnCount);
+        QCOMPARE(FindingRow::FromCells(finding.Cells()), std::optional<FindingRow>(finding));
+        QCOMPARE(FindingAt(*m_ipt->SwList(), row), std::optional<FindingRow>(finding));
+    }
+    QVERIFY(seen > 0);
 }
 
 void TestScanThread::stopDuringTheWalk()

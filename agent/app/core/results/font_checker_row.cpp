@@ -1,6 +1,5 @@
 #include "agent/app/core/results/font_checker_row.h"
 
-#include "agent/engine/scan/scan_messages.h"
 #include "common/text/cell_text.h"
 #include "common/text/code_page.h"
 #include "common/text/split_string.h"
@@ -13,7 +12,7 @@ constexpr int kCheckerFieldCount = 5;
 
 } // namespace
 
-std::optional<QString> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
+std::optional<FindingRow> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
                                                const AccessedDateLookup &accessedDate)
 {
     const qsizetype end = payload.indexOf('\0');
@@ -31,9 +30,20 @@ std::optional<QString> BuildFontCheckerFinding(const QByteArray &payload, const 
     const QString &holder = fields[4];
     const QString fontsFolder = windowsFolder + QStringLiteral("\\Fonts\\");
     const QString date = FlattenCell(accessedDate(fontsFolder + file));
-    const QString none = QStringLiteral("-");
-    const QStringList row{QStringLiteral("9"), none, holder, font, none, file, file, holder, font, none,
-                          fontsFolder, date, none, type, QStringLiteral("0"), none, QStringLiteral("0"), remark,
-                          date, none, none, none};
-    return FindingMessageText(QString(), row.join(u'\t'));
+    FindingRow row;
+    row.gubun = QStringLiteral("9");
+    row.company = holder;
+    row.product = font;
+    row.originalFile = file;
+    row.exeFile = file;
+    row.dispCompany = holder;
+    row.dispProduct = font;
+    row.path = fontsFolder;
+    row.createDate = date;
+    row.swType = type;
+    row.grpId = QStringLiteral("0");
+    row.grpSeq = QStringLiteral("0");
+    row.etc = remark;
+    row.installDate = date;
+    return row;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafile/finding_row.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,7 @@
 // The last-access date of a file of the inspected system by its Windows path ("" when unknown).
 using AccessedDateLookup = std::function<QString(const QString &windowsPath)>;
 
-// The finding text for the result list (message 1330: an empty SHA-1 part, "#SEP#", a 22-field
-// #SWLIST row of kind "9" in the Fonts folder under windowsFolder); empty unless the payload holds
-// exactly five fields. Every field is flattened, so the row keeps its 22 fields.
-std::optional<QString> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
+// The finding for the result list: a row of kind "9" in the Fonts folder under windowsFolder;
+// empty unless the payload holds exactly five fields. Every field is flattened.
+std::optional<FindingRow> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
                                                const AccessedDateLookup &accessedDate);

@@ -20,6 +20,7 @@
 class CFileIPT;
 class CQmkListCtrl;
 struct CQmkListClick;
+struct FindingRow;
 struct ResultRow;
 class InspectEvent;
 class InspectEventVersion;
@@ -111,7 +112,7 @@ public:
     // 1329: the run was stopped or had nothing to do.
     void OnScanCancelled();
     // 1330: one finding row appended to the result list; a malformed row is logged and skipped.
-    void OnScanResultRow(const QString &findingText);
+    void OnScanResultRow(const FindingRow &finding);
     // Stops the run in progress at its next file or entry; nothing when idle.
     void CancelScan();
     bool IsRunning() const { return m_running; }

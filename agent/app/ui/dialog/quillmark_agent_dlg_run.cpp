@@ -1,15 +1,15 @@
 #include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "agent/app/core/results/live_result_row.h"
+#include "common/results/result_row.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
 #include "widgets/buttons/gdip_button.h"
 #include "widgets/progress/progress_ctrl_with_text.h"
+#include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "common/datafile/data_files.h"
 #include "common/event/inspect_event.h"
-#include "common/platform/debug_log.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,7 +42,10 @@ bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
     case kMsgSaveState: OnScanPhase(message.Param()); return true;
     case kMsgProgressRange: OnScanProgressRange(message.Param()); return true;
     case kMsgEndedWithoutResult: OnScanCancelled(); return true;
-    case kMsgFinding: OnScanResultRow(message.Text()); return true;
+    case kMsgFinding:
+        if (const auto *finding = dynamic_cast<const InspectEventFinding *>(&message))
+            OnScanResultRow(finding->Row());
+        return true;
     default: return false;
     }
 }
@@ -137,14 +140,9 @@ void CQuillmarkAgentDlg::OnScanCancelled()
     ReleaseUserCheckListFile();
 }
 
-void CQuillmarkAgentDlg::OnScanResultRow(const QString &findingText)
+void CQuillmarkAgentDlg::OnScanResultRow(const FindingRow &finding)
 {
-    const std::optional<ResultRow> row = BuildLiveResultRow(findingText, m_resultList->RowCount());
-    if (!row) {
-        DebugLog(QStringLiteral("result row skipped: %1").arg(findingText.left(200)));
-        return;
-    }
-    appendResultRow(*row);
+    appendResultRow(BuildLiveResultRow(finding, m_resultList->RowCount()));
     m_resultList->EndUpdate();
 }
 

@@ -1,12 +1,9 @@
-#include "agent/engine/scan/finding_row.h"
+#include "agent/engine/scan/found_file.h"
 
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/util/file_dates.h"
 #include "agent/engine/util/file_sha1.h"
-#include "common/datafile/file_ipt.h"
-#include "common/platform/debug_log.h"
-#include "common/text/cell_text.h"
 
 QString FolderOfPath(const QString &windowsPath)
 {
@@ -31,18 +28,4 @@ FoundFile DescribeFoundFile(const TargetSystem &system, const FolderEntry &file,
                                                                             : found.folder);
     found.sha1 = sha1;
     return found;
-}
-
-std::optional<QString> InsertFindingRow(ScanRunState &state, const QStringList &cells)
-{
-    QStringList flat;
-    flat.reserve(cells.size());
-    for (const QString &cell : cells)
-        flat.append(FlattenCell(cell));
-    const QString text = flat.join(QLatin1Char('\t'));
-    if (state.File()->SwList()->AddRow(flat) < 0) {
-        DebugLog(QStringLiteral("finding row refused : ") + text + QLatin1Char('\n'));
-        return std::nullopt;
-    }
-    return text;
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "agent/engine/system/folder_entry.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
-class ScanRunState;
 class TargetSystem;
 struct ScanOptions;
 
@@ -33,9 +29,3 @@ QString HashWhenAsked(const ScanOptions &options, const FolderEntry &file);
 
 // The facts of a found file; its folder's date comes from the folder's own entry in system.
 FoundFile DescribeFoundFile(const TargetSystem &system, const FolderEntry &file, const QString &sha1);
-
-// Adds one "#SWLIST" row to the run's inspection file: every cell flattened (TAB, CR and LF become
-// a blank, an empty cell "-"), so that outside text never breaks the row. Returns the row's text
-// (the cells joined by TAB) for the finding message; none when the table refused the row, which is
-// then not reported either.
-std::optional<QString> InsertFindingRow(ScanRunState &state, const QStringList &cells);

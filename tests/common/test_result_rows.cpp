@@ -1,14 +1,11 @@
-#include "agent/app/core/results/live_result_row.h"
+#include "common/results/result_row.h"
 
+#include "common/datafile/finding_row.h"
 #include "common/table/table.h"
 
 #include <QTest>
 
 namespace {
-
-const QString kSwListColumns = QStringLiteral(
-    "GUBUN\tDB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\tDISP_PRODUCT\tPRICE\tPATH\t"
-    "CREATE_DATE\tSERIAL_NO\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tETC\tINSTALL_DATE\tREG\tWEB\tLIC");
 
 // A #SWLIST row with distinct values in the shown columns.
 QStringList findingFields(const QString &swType = QStringLiteral("0"), const QString &etc = QStringLiteral("비고"))
@@ -44,34 +41,27 @@ private Q_SLOTS:
 
 void TestResultsRows::liveRow_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("rowIndex");
     QTest::addColumn<QStringList>("cells");
 
-    const QStringList full = findingFields();
-    QTest::newRow("22 fields after an empty SHA-1 part") << u"#SEP#"_qs + full.join(u'\t') << 6
-                                                           << shownCells(u"007"_qs, u"상용"_qs, u"비고"_qs, u"LIC-9"_qs, u"HKLM\\Ga"_qs);
-    QTest::newRow("SHA-1 part hidden, later #SEP# kept in the row")
-        << u"ab12#SEP#"_qs + findingFields(u"0"_qs, u"x#SEP#y"_qs).join(u'\t') << 0
-        << shownCells(u"001"_qs, u"상용"_qs, u"x#SEP#y"_qs, u"LIC-9"_qs, u"HKLM\\Ga"_qs);
-    QTest::newRow("19 fields: no licence, no registry") << full.mid(0, 19).join(u'\t') << 41
-                                                          << shownCells(u"042"_qs, u"상용"_qs, u"비고"_qs, u"-"_qs, u"-"_qs);
-    QTest::newRow("empty fields become -, ETC - shows empty")
-        << findingFields(u"8"_qs, QString()).join(u'\t') << 999
-        << shownCells(u"1000"_qs, u"폰트"_qs, QString(), u"LIC-9"_qs, u"HKLM\\Ga"_qs);
+    QTest::newRow("seventh row") << findingFields() << 6
+                                 << shownCells(u"007"_qs, u"상용"_qs, u"비고"_qs, u"LIC-9"_qs, u"HKLM\\Ga"_qs);
+    QTest::newRow("ETC - shows empty, SW_TYPE 8 a font") << findingFields(u"8"_qs, u"-"_qs) << 999
+                                                          << shownCells(u"1000"_qs, u"폰트"_qs, QString(), u"LIC-9"_qs,
+                                                                        u"HKLM\\Ga"_qs);
 }
 
 void TestResultsRows::liveRow()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
     QFETCH(int, rowIndex);
     QFETCH(QStringList, cells);
 
-    const std::optional<ResultRow> row = BuildLiveResultRow(text, rowIndex);
-    QVERIFY(row);
-    QCOMPARE(row->cells, cells);
-    QCOMPARE(row->cells.size(), int(kResultColumnCount));
-    QVERIFY(row->link.isEmpty());
+    const ResultRow row = BuildLiveResultRow(*FindingRow::FromCells(fields), rowIndex);
+    QCOMPARE(row.cells, cells);
+    QCOMPARE(row.cells.size(), int(kResultColumnCount));
+    QVERIFY(row.link.isEmpty());
 }
 
 void TestResultsRows::rowNumber_data()
@@ -123,10 +113,7 @@ void TestResultsRows::typeText()
 
 void TestResultsRows::storedRows()
 {
-    QVERIFY(!BuildLiveResultRow(findingFields().mid(0, 18).join(u'\t'), 0));
-    QVERIFY(!BuildLiveResultRow(QString(), 0));
-
-    CTableMulti swList(u"#SWLIST"_qs, kSwListColumns);
+    CTableMulti swList(u"#SWLIST"_qs, FindingRow::Columns().join(u'\t'));
     for (int i = 0; i < 1000; ++i)
         QVERIFY(swList.AddRow(findingFields(i == 6 ? u"8"_qs : u"0"_qs, i == 6 ? u"-"_qs : u"비고"_qs)) == i);
 
@@ -137,4 +124,4 @@ void TestResultsRows::storedRows()
 }
 
 QTEST_GUILESS_MAIN(TestResultsRows)
-#include "test_results_rows.moc"
+#include "test_result_rows.moc"
