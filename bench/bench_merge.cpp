@@ -76,8 +76,14 @@ bool writeInspections(const QString &folder, int count, QStringList &paths)
         std::shuffle(catalogue.begin(), catalogue.end(), random);
         InspectionFixture pc;
         pc.name = u"pc-%1.ipt"_s.arg(file);
-        pc.userInfo = {u"총무팀"_s, u"PC-%1"_s.arg(file), u"User %1"_s.arg(file), u"Intel"_s, u"Northwind OS 11"_s,
-                       file % 2 == 0 ? u"0"_s : u"1"_s, u"10.0.%1.%2"_s.arg(file / 250).arg(file % 250), u"Core i5"_s};
+        pc.userInfo = {u"총무팀"_s,
+                       u"PC-%1"_s.arg(file),
+                       u"User %1"_s.arg(file),
+                       u"Intel"_s,
+                       u"Northwind OS 11"_s,
+                       file % 2 == 0 ? u"0"_s : u"1"_s,
+                       u"10.0.%1.%2"_s.arg(file / 250).arg(file % 250),
+                       u"Core i5"_s};
         for (int i = 0; i < kFindingsPerFile; ++i)
             pc.findings.push_back(catalogueProgram(catalogue[static_cast<size_t>(i)], random));
         const QString path = folder + u'/' + pc.name;
@@ -132,7 +138,8 @@ std::vector<qint64> mergeOnce(const QStringList &paths, const CFilePackage &pack
 }
 
 // A set of generated inspection files in a temporary folder, and the best times of merging it.
-struct FileSet {
+struct FileSet
+{
     int count = 0;
     QTemporaryDir dir;
     QStringList paths;
@@ -167,9 +174,10 @@ bool mergeAndKeepBest(FileSet &set, const CFilePackage &packages)
 
 void report(const FileSet &set)
 {
-    std::printf("%d inspection files of %d findings (%d program rows): %lld ms CPU (best merge %lld ms elapsed)\n",
-                set.count, kFindingsPerFile, set.programs, static_cast<long long>(set.Time()),
-                static_cast<long long>(set.bestElapsed));
+    std::printf(
+        "%d inspection files of %d findings (%d program rows): %lld ms CPU (best merge %lld ms elapsed)\n",
+        set.count, kFindingsPerFile, set.programs, static_cast<long long>(set.Time()),
+        static_cast<long long>(set.bestElapsed));
 }
 
 } // namespace

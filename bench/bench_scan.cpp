@@ -46,13 +46,21 @@ const QStringList kInstallFolders = {
 // The folders of one product and how many ordinary files each holds: 230 files in all.
 const QList<std::pair<QString, int>> kProductLayout = {
     {QStringLiteral("bin"), 10},
-    {QStringLiteral("lib/core"), 12}, {QStringLiteral("lib/modules/net"), 12}, {QStringLiteral("lib/modules/ui"), 12},
+    {QStringLiteral("lib/core"), 12},
+    {QStringLiteral("lib/modules/net"), 12},
+    {QStringLiteral("lib/modules/ui"), 12},
     {QStringLiteral("lib/modules/db"), 12},
-    {QStringLiteral("res/lang/ko"), 10}, {QStringLiteral("res/lang/en"), 10}, {QStringLiteral("res/lang/ja"), 10},
+    {QStringLiteral("res/lang/ko"), 10},
+    {QStringLiteral("res/lang/en"), 10},
+    {QStringLiteral("res/lang/ja"), 10},
     {QStringLiteral("res/lang/zh"), 10},
-    {QStringLiteral("res/img/16"), 20}, {QStringLiteral("res/img/32"), 20}, {QStringLiteral("res/img/48"), 20},
-    {QStringLiteral("share/doc"), 12}, {QStringLiteral("share/templates/letters"), 15},
-    {QStringLiteral("plugins/import/csv/filters"), 15}, {QStringLiteral("plugins/export/pdf/fonts"), 15},
+    {QStringLiteral("res/img/16"), 20},
+    {QStringLiteral("res/img/32"), 20},
+    {QStringLiteral("res/img/48"), 20},
+    {QStringLiteral("share/doc"), 12},
+    {QStringLiteral("share/templates/letters"), 15},
+    {QStringLiteral("plugins/import/csv/filters"), 15},
+    {QStringLiteral("plugins/export/pdf/fonts"), 15},
     {QStringLiteral("plugins/export/html/themes/dark"), 15}};
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -87,7 +95,8 @@ qint64 writeTree(const QString &driveFolder)
         if (product % kSamplesEvery != 0)
             continue;
         for (const QString &sample : samples) {
-            if (!QFile::copy(samplesFrom + QLatin1Char('/') + sample, base + QStringLiteral("/bin/") + sample))
+            if (!QFile::copy(samplesFrom + QLatin1Char('/') + sample,
+                             base + QStringLiteral("/bin/") + sample))
                 return -1;
             ++written;
         }
@@ -95,9 +104,10 @@ qint64 writeTree(const QString &driveFolder)
     return written;
 }
 
-struct ScanCounts {
-    quint32 files = 0;    // passed to the executable check
-    int rows = 0;         // findings, the operating-system row included
+struct ScanCounts
+{
+    quint32 files = 0; // passed to the executable check
+    int rows = 0;      // findings, the operating-system row included
 };
 
 // A default-mode scan of drive C: of the inspected system (ScanThread on this thread).
@@ -106,7 +116,8 @@ ScanCounts scanDrive(const QString &iptPath)
     CFileIPT file;
     DriveBlock drives{u'C'};
     ScanRunState state;
-    if (!state.InitScan(nullptr, &file, ScanOptions(), &drives, iptPath, GetTargetSystem()->GetWindowsFolder()))
+    if (!state.InitScan(nullptr, &file, ScanOptions(), &drives, iptPath,
+                        GetTargetSystem()->GetWindowsFolder()))
         return {};
     ScanThread(state);
     return {state.Counters().files, file.SwList()->GetRowCount()};
@@ -117,7 +128,8 @@ bool runFind(const QString &folder)
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(QStringLiteral("find"), {folder, QStringLiteral("-type"), QStringLiteral("f")});
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
 // Seconds that run takes; infinity when it fails.
@@ -169,7 +181,8 @@ int main(int argc, char **argv)
     double scanSeconds = std::numeric_limits<double>::infinity();
     double findSeconds = std::numeric_limits<double>::infinity();
     for (int run = 0; run < kRuns; ++run) { // alternating, so that both meet the same load
-        scanSeconds = std::min(scanSeconds, secondsOf([&iptPath, files] { return scanDrive(iptPath).files == files; }));
+        scanSeconds =
+            std::min(scanSeconds, secondsOf([&iptPath, files] { return scanDrive(iptPath).files == files; }));
         findSeconds = std::min(findSeconds, secondsOf([&drive] { return runFind(drive); }));
     }
     SetTargetSystem(nullptr);

@@ -41,7 +41,8 @@ QString sha1sumOf(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("sha1sum"), {path});
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return QString();
     return QString::fromLatin1(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
 }
@@ -89,7 +90,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_sha1: digests differ: %s / %s\n", qPrintable(ours), qPrintable(theirs));
         return 1;
     }
-    std::printf("file: %lld MiB, best of %d runs, digest %s\n", static_cast<long long>(kFileSize >> 20), kRuns, qPrintable(ours));
+    std::printf("file: %lld MiB, best of %d runs, digest %s\n", static_cast<long long>(kFileSize >> 20),
+                kRuns, qPrintable(ours));
     std::printf("GetFileSha1: %.1f MiB/s\n", megabytesPerSecond(oursSeconds));
     std::printf("sha1sum:     %.1f MiB/s\n", megabytesPerSecond(theirsSeconds));
     std::printf("ratio: %.3f\n", theirsSeconds / oursSeconds);

@@ -7,7 +7,8 @@
 
 namespace {
 
-struct KeyState {
+struct KeyState
+{
     std::mutex mutex;
     std::optional<QByteArray> key;
 };
@@ -23,7 +24,7 @@ KeyState &state()
 bool IsValidDataFileKey(QByteArrayView key)
 {
     return key.size() == kDataFileKeyLength
-        && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+           && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
 bool SetDataFileKey(QByteArrayView key)
@@ -54,6 +55,7 @@ std::optional<QByteArray> CurrentDataFileKey()
 
 QString DataFileKeyProblemText()
 {
-    return QStringLiteral("데이터 파일 키가 설정되지 않았거나 올바르지 않습니다. QmkSetting.ini의 [Setting] 섹션에 "
-                          "DataFileKey(영문, 숫자, 기호 16자)를 지정하십시오.");
+    return QStringLiteral(
+        "데이터 파일 키가 설정되지 않았거나 올바르지 않습니다. QmkSetting.ini의 [Setting] 섹션에 "
+        "DataFileKey(영문, 숫자, 기호 16자)를 지정하십시오.");
 }

@@ -7,14 +7,10 @@
 namespace {
 
 // One process-wide list: loaded on demand, replaced only by a release and a new load.
-template <typename File>
-class DataFileSlot
+template <typename File> class DataFileSlot
 {
 public:
-    explicit DataFileSlot(QString fileName)
-        : m_fileName(std::move(fileName))
-    {
-    }
+    explicit DataFileSlot(QString fileName) : m_fileName(std::move(fileName)) {}
 
     std::shared_ptr<const File> Get()
     {

@@ -28,10 +28,11 @@ QString MakeChecklistKey(const QString &company, const QString &product, const Q
 }
 
 CFileCheckList::CFileCheckList()
-    : CFileLookupList(QStringLiteral("CHECKLIST"))
-    , m_checkList(std::make_unique<CTableMulti>(
-          kCheckList, QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\t"
-                                     "DISP_PRODUCT\tPRICE\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tREG_PATH\tREG\tWEB\tLIC")))
+    : CFileLookupList(QStringLiteral("CHECKLIST")),
+      m_checkList(std::make_unique<CTableMulti>(
+          kCheckList,
+          QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\t"
+                         "DISP_PRODUCT\tPRICE\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tREG_PATH\tREG\tWEB\tLIC")))
 {
 }
 
@@ -68,8 +69,9 @@ void CFileCheckList::OnRowInserted(CTable &table, int row)
     if (&table != m_checkList.get())
         return;
     const auto cell = [&](const char16_t *column) { return table.GetValue(row, QString::fromUtf16(column)); };
-    KeepFirstRow(m_rowByProgramKey,
-                 MakeChecklistKey(cell(u"COMPANY"), cell(u"PRODUCT"), cell(u"VERSION"), cell(u"ORIGINAL_FILE")), row);
+    KeepFirstRow(
+        m_rowByProgramKey,
+        MakeChecklistKey(cell(u"COMPANY"), cell(u"PRODUCT"), cell(u"VERSION"), cell(u"ORIGINAL_FILE")), row);
     KeepFirstRow(m_rowByExeFile, ToLookupKey(cell(u"EXE_FILE")), row);
     KeepFirstRow(m_rowByDbId, cell(u"DB_ID"), row);
 }

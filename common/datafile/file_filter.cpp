@@ -10,8 +10,9 @@ QString MakeFilterKey(const QString &company, const QString &product, const QStr
 }
 
 CFileFilter::CFileFilter()
-    : CFileLookupList(QStringLiteral("FILTER"))
-    , m_swList(std::make_unique<CTableMulti>(kSwList, QStringLiteral("COMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE")))
+    : CFileLookupList(QStringLiteral("FILTER")),
+      m_swList(
+          std::make_unique<CTableMulti>(kSwList, QStringLiteral("COMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE")))
 {
 }
 

@@ -100,9 +100,7 @@ QByteArray CFileFramework::Serialize() const
     return bytes;
 }
 
-void CFileFramework::OnRowInserted(CTable &, int)
-{
-}
+void CFileFramework::OnRowInserted(CTable &, int) {}
 
 QString CFileFramework::LineToParse(const CTable &, const QString &line) const
 {
@@ -119,9 +117,7 @@ bool CFileFramework::CheckBeforeCreate(const QByteArray &)
     return true;
 }
 
-void CFileFramework::OnLoaded()
-{
-}
+void CFileFramework::OnLoaded() {}
 
 bool CFileFramework::Fail(const QString &text)
 {

@@ -7,10 +7,12 @@
 #include "common/platform/module_folder.h"
 
 CFileIPT::CFileIPT()
-    : m_header(std::make_unique<CTableSingle>(kHeader, QStringLiteral("QuillmarkVer\tStartTime\tCheckListVer")))
-    , m_userInfo(std::make_unique<CTableSingle>(
-          kUserInfo, QStringLiteral("GROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU")))
-    , m_swList(std::make_unique<CTableMulti>(kSwList, FindingRow::Columns().join(QLatin1Char('\t'))))
+    : m_header(
+        std::make_unique<CTableSingle>(kHeader, QStringLiteral("QuillmarkVer\tStartTime\tCheckListVer"))),
+      m_userInfo(std::make_unique<CTableSingle>(
+          kUserInfo,
+          QStringLiteral("GROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU"))),
+      m_swList(std::make_unique<CTableMulti>(kSwList, FindingRow::Columns().join(QLatin1Char('\t'))))
 {
 }
 

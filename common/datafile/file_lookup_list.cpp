@@ -4,8 +4,7 @@
 #include "common/text/split_string.h"
 
 CFileLookupList::CFileLookupList(const QString &kindWord)
-    : m_kindWord(kindWord)
-    , m_header(std::make_unique<CTableSingle>(kHeader, kVersionColumn))
+    : m_kindWord(kindWord), m_header(std::make_unique<CTableSingle>(kHeader, kVersionColumn))
 {
 }
 

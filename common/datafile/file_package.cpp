@@ -4,9 +4,10 @@
 #include "common/text/normalise.h"
 
 CFilePackage::CFilePackage()
-    : CFileLookupList(QStringLiteral("PACKAGE"))
-    , m_package(std::make_unique<CTableMulti>(kPackage, QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tPRICE\tSW_TYPE\tSUIT")))
-    , m_sub(std::make_unique<CTableMulti>(kSub, QStringLiteral("PACKAGE_ID\tSUIT\tNAME\tPRICE")))
+    : CFileLookupList(QStringLiteral("PACKAGE")),
+      m_package(std::make_unique<CTableMulti>(
+          kPackage, QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tPRICE\tSW_TYPE\tSUIT"))),
+      m_sub(std::make_unique<CTableMulti>(kSub, QStringLiteral("PACKAGE_ID\tSUIT\tNAME\tPRICE")))
 {
 }
 

@@ -13,21 +13,21 @@ const QString kTab = QStringLiteral("\t");
 
 const QString kHeaderColumns = QStringLiteral("QuillmarkVer");
 const QString kBaseInfoColumns = QStringLiteral(
-    "AREA\tREGU_HOST\tREGU_FORM\tREGULATOR\tREGU_DATE\tREGU_ORGAN\tBUSI_TYPE\tBUSI_DIVISION\tCORP_NO\tCORP_NAME\t"
+    "AREA\tREGU_HOST\tREGU_FORM\tREGULATOR\tREGU_DATE\tREGU_ORGAN\tBUSI_TYPE\tBUSI_DIVISION\tCORP_NO\tCORP_"
+    "NAME\t"
     "BUSI_NO\tCEO_NAME\tCEO_NO\tIDENTIFIER_NAME\tIDENTIFIER_POSITION\tIDENTIFIER_RANK\tPC_COUNT\tCORP_TEL\t"
     "CORP_ADDRESS\tMEMO\tPEOPLE_COUNT");
 const QString kUserInfoColumns =
     QStringLiteral("ID\tGROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU");
-const QString kSwListColumns = QStringLiteral(
-    "ID\tGUBUN\tDB_ID\tCOMPANY\tPRODUCT\tPRICE\tINSTALL_CNT\tETC\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tRIGHT_CNT");
+const QString kSwListColumns = QStringLiteral("ID\tGUBUN\tDB_ID\tCOMPANY\tPRODUCT\tPRICE\tINSTALL_"
+                                              "CNT\tETC\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tRIGHT_CNT");
 const QString kPcHistoryColumns =
     QStringLiteral("USER_ID\tSW_ID\tEXE_FILE\tPATH\tCREATE_DATE\tSERIAL_NO\tINSTALL_DATE");
 
 // The cell count of "#USERINFO" lines written before the PC_CPU column existed.
 constexpr qsizetype kUserInfoCellsWithoutCpu = 8;
 
-template <typename Table>
-std::unique_ptr<Table> newTable(const QString &name, const QString &columns)
+template <typename Table> std::unique_ptr<Table> newTable(const QString &name, const QString &columns)
 {
     return std::make_unique<Table>(name, columns);
 }
@@ -35,11 +35,11 @@ std::unique_ptr<Table> newTable(const QString &name, const QString &columns)
 } // namespace
 
 CFileRST::CFileRST()
-    : m_header(newTable<CTableSingle>(kHeader, kHeaderColumns))
-    , m_baseInfo(newTable<CTableSingle>(kBaseInfo, kBaseInfoColumns))
-    , m_userInfo(newTable<CTableMulti>(kUserInfo, kUserInfoColumns))
-    , m_swList(newTable<CTableMulti>(kSwList, kSwListColumns))
-    , m_pcHistory(newTable<CTableMulti>(kPcHistory, kPcHistoryColumns))
+    : m_header(newTable<CTableSingle>(kHeader, kHeaderColumns)),
+      m_baseInfo(newTable<CTableSingle>(kBaseInfo, kBaseInfoColumns)),
+      m_userInfo(newTable<CTableMulti>(kUserInfo, kUserInfoColumns)),
+      m_swList(newTable<CTableMulti>(kSwList, kSwListColumns)),
+      m_pcHistory(newTable<CTableMulti>(kPcHistory, kPcHistoryColumns))
 {
 }
 

@@ -15,15 +15,19 @@ const QString kCreateFail = QStringLiteral("TLS CREATE FAIL : ");
 } // namespace
 
 CFileTLS::CFileTLS()
-    : m_header(std::make_unique<CTableSingle>(kHeader, QStringLiteral("QuillmarkVer")))
-    , m_userInfo(std::make_unique<CTableMulti>(
-          kUserInfo, QStringLiteral("ID\tGROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU")))
-    , m_swList(std::make_unique<CTableMulti>(kSwList, QStringLiteral("ID\tGUBUN\tDB_ID\tCOMPANY\tPRODUCT\tPRICE\t"
-                                                                     "INSTALL_CNT\tETC\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ")))
-    , m_pcHistory(std::make_unique<CTableMulti>(
-          kPcHistory, QStringLiteral("USER_ID\tSW_ID\tEXE_FILE\tPATH\tCREATE_DATE\tSERIAL_NO\tINSTALL_DATE")))
-    , m_keyList(std::make_unique<CTableMulti>(kKeyList,
-                                              QStringLiteral("COMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE")))
+    : m_header(std::make_unique<CTableSingle>(kHeader, QStringLiteral("QuillmarkVer"))),
+      m_userInfo(std::make_unique<CTableMulti>(
+          kUserInfo,
+          QStringLiteral(
+              "ID\tGROUP_NAME\tPC_NAME\tUSER_NAME\tCPU_KINDS\tOS_KINDS\tPC_KINDS\tPC_IP\tPC_CPU"))),
+      m_swList(std::make_unique<CTableMulti>(
+          kSwList, QStringLiteral("ID\tGUBUN\tDB_ID\tCOMPANY\tPRODUCT\tPRICE\t"
+                                  "INSTALL_CNT\tETC\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ"))),
+      m_pcHistory(std::make_unique<CTableMulti>(
+          kPcHistory,
+          QStringLiteral("USER_ID\tSW_ID\tEXE_FILE\tPATH\tCREATE_DATE\tSERIAL_NO\tINSTALL_DATE"))),
+      m_keyList(std::make_unique<CTableMulti>(
+          kKeyList, QStringLiteral("COMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE")))
 {
 }
 
@@ -33,7 +37,8 @@ bool CFileTLS::SaveAs(const QString &path, bool fullPath)
 {
     if (CFileFramework::SaveAs(path, fullPath))
         return true;
-    const QString reason = ErrorString().startsWith(kCreateFail) ? ErrorString().mid(kCreateFail.size()) : QString();
+    const QString reason =
+        ErrorString().startsWith(kCreateFail) ? ErrorString().mid(kCreateFail.size()) : QString();
     if (m_prompt && !reason.isEmpty())
         m_prompt->ShowTlsCreateFailure(reason);
     return false;

@@ -4,10 +4,11 @@
 #include "common/text/normalise.h"
 
 CFileUserCheckList::CFileUserCheckList()
-    : CFileLookupList(QStringLiteral("USERCHECKLIST"))
-    , m_checkList(std::make_unique<CTableMulti>(
-          kCheckList, QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\t"
-                                     "DISP_PRODUCT\tPRICE\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tREG_PATH\tSHA1")))
+    : CFileLookupList(QStringLiteral("USERCHECKLIST")),
+      m_checkList(std::make_unique<CTableMulti>(
+          kCheckList,
+          QStringLiteral("DB_ID\tCOMPANY\tPRODUCT\tVERSION\tORIGINAL_FILE\tEXE_FILE\tDISP_COMPANY\t"
+                         "DISP_PRODUCT\tPRICE\tSW_TYPE\tGRP_ID\tGRP_NAME\tGRP_SEQ\tREG_PATH\tSHA1")))
 {
 }
 

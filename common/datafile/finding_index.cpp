@@ -2,8 +2,7 @@
 
 #include "common/datafile/table_cells.h"
 
-FindingIndex::FindingIndex(const CTableMulti &table, const QStringList &keyColumns)
-    : m_table(table)
+FindingIndex::FindingIndex(const CTableMulti &table, const QStringList &keyColumns) : m_table(table)
 {
     for (const QString &column : keyColumns)
         m_columns.push_back(table.FindColumn(column));

@@ -8,4 +8,5 @@
 // empty, by the cells of secondKey; cells are compared without regard to case. The sort is stable:
 // rows with equal keys keep their order, as a neighbour-swapping sort would leave them. Descending
 // order reverses both keys. A key column the table lacks compares every row equal. O(n log n).
-void SortRowsByKeys(CTableMulti &table, const QString &firstKey, const QString &secondKey, bool ascending = true);
+void SortRowsByKeys(CTableMulti &table, const QString &firstKey, const QString &secondKey,
+                    bool ascending = true);

@@ -28,15 +28,15 @@ int raised(int count, int added)
 } // namespace
 
 MergeTables::MergeTables(CTableMulti &userInfo, CTableMulti &swList, CTableMulti &history)
-    : m_userInfo(userInfo)
-    , m_swList(swList)
-    , m_history(history)
-    , m_programs(swList, {QStringLiteral("GUBUN"), QStringLiteral("COMPANY"), QStringLiteral("PRODUCT")})
-    , m_nextUserId(NextFreeId(&userInfo))
-    , m_nextProgramId(NextFreeId(&swList))
-    , m_idColumn(swList.FindColumn(QStringLiteral("ID")))
-    , m_installCount(swList.FindColumn(QStringLiteral("INSTALL_CNT")))
-    , m_rightCount(swList.FindColumn(QStringLiteral("RIGHT_CNT")))
+    : m_userInfo(userInfo),
+      m_swList(swList),
+      m_history(history),
+      m_programs(swList, {QStringLiteral("GUBUN"), QStringLiteral("COMPANY"), QStringLiteral("PRODUCT")}),
+      m_nextUserId(NextFreeId(&userInfo)),
+      m_nextProgramId(NextFreeId(&swList)),
+      m_idColumn(swList.FindColumn(QStringLiteral("ID"))),
+      m_installCount(swList.FindColumn(QStringLiteral("INSTALL_CNT"))),
+      m_rightCount(swList.FindColumn(QStringLiteral("RIGHT_CNT")))
 {
 }
 
@@ -76,7 +76,8 @@ int MergeTables::AddProgram(const QStringList &cells)
     return takeNext(m_nextProgramId, id);
 }
 
-int MergeTables::AddInstalledProgram(const QStringList &cells, const QString &userId, const QStringList &installCells)
+int MergeTables::AddInstalledProgram(const QStringList &cells, const QString &userId,
+                                     const QStringList &installCells)
 {
     const int id = m_nextProgramId;
     if (id < 0)
@@ -91,7 +92,8 @@ int MergeTables::AddInstalledProgram(const QStringList &cells, const QString &us
     return id;
 }
 
-bool MergeTables::AddInstallation(const QString &userId, const QString &programId, const QStringList &installCells)
+bool MergeTables::AddInstallation(const QString &userId, const QString &programId,
+                                  const QStringList &installCells)
 {
     return m_history.InsertRow(rowLine(userId + kTab + programId, installCells), kTab) >= 0;
 }

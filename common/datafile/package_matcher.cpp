@@ -13,7 +13,8 @@ namespace {
 const QString kSemicolon = QStringLiteral(";");
 const QString kNone = QStringLiteral("-");
 
-struct Recorded {
+struct Recorded
+{
     int row;
     QString dbId;
 };
@@ -34,7 +35,8 @@ std::vector<Recorded> recordMembers(const QStringList &members, const QHash<QStr
         for (qsizetype i = 0; i < std::min<qsizetype>(member.value(), rows.size()); ++i)
             recorded.push_back({rows.at(i), member.key()});
     }
-    std::sort(recorded.begin(), recorded.end(), [](const Recorded &a, const Recorded &b) { return a.row > b.row; });
+    std::sort(recorded.begin(), recorded.end(),
+              [](const Recorded &a, const Recorded &b) { return a.row > b.row; });
     return recorded;
 }
 
@@ -163,7 +165,8 @@ std::optional<PackageMatch> PackageMatcher::match(const Package &package, const 
     PackageMatch found;
     found.dbId = package.dbId;
     found.company = package.company;
-    found.product = named ? package.product + QLatin1Char('(') + edition->name + QLatin1Char(')') : package.product;
+    found.product =
+        named ? package.product + QLatin1Char('(') + edition->name + QLatin1Char(')') : package.product;
     found.price = edition->price;
     found.swType = package.swType;
     found.installation = joinedInstallCells(findings, recorded);

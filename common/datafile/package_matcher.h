@@ -15,7 +15,8 @@ class CFilePackage;
 
 // A package that one PC has, as the package list "windowpcklist.dat" describes it, found among the
 // findings of an inspection file ("#SWLIST" of CFileIPT).
-struct PackageMatch {
+struct PackageMatch
+{
     QString dbId;    // the package's DB_ID
     QString company; // the package's COMPANY
     QString product; // the package's PRODUCT, followed by "(NAME)" when the edition has a name
@@ -56,12 +57,14 @@ public:
     int FoldRepeatedly(CTableMulti &findings, const Store &store) const;
 
 private:
-    struct Edition {
+    struct Edition
+    {
         QString suit;
         QString name;
         QString price;
     };
-    struct Package {
+    struct Package
+    {
         QString dbId;
         QString company;
         QString product;

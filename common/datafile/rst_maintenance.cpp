@@ -49,7 +49,8 @@ QSet<QString> deleteRows(CTableMulti &table, const std::set<int> &rows, const QS
 int deleteRowsWithKey(CTableMulti &table, const QString &column, const QSet<QString> &keys)
 {
     const int index = table.FindColumn(column);
-    return RemoveRowsWhere(table, [&](const QStringList &cells) { return keys.contains(CellOf(cells, index)); });
+    return RemoveRowsWhere(table,
+                           [&](const QStringList &cells) { return keys.contains(CellOf(cells, index)); });
 }
 
 // Sets INSTALL_CNT of the program at row to installed and keeps its RIGHT_CNT within 0 and it.
@@ -92,7 +93,8 @@ bool CFileRST::DeleteInstallations(int swRow, const std::vector<int> &ordinals)
     });
     if (deleted == 0)
         return false;
-    setInstallCount(*m_swList, swRow, std::max(0, ReadCount(m_swList->GetValue(swRow, kInstallCount)) - deleted));
+    setInstallCount(*m_swList, swRow,
+                    std::max(0, ReadCount(m_swList->GetValue(swRow, kInstallCount)) - deleted));
     RemoveUninstalledSw();
     return true;
 }
@@ -141,7 +143,8 @@ bool CFileRST::RecountInstalls()
 bool CFileRST::RemoveUninstalledSw()
 {
     const int column = m_swList->FindColumn(kInstallCount);
-    RemoveRowsWhere(*m_swList, [&](const QStringList &cells) { return ReadCount(CellOf(cells, column)) == 0; });
+    RemoveRowsWhere(*m_swList,
+                    [&](const QStringList &cells) { return ReadCount(CellOf(cells, column)) == 0; });
     return true;
 }
 

@@ -29,7 +29,8 @@ bool isSameFile(const QString &a, const QString &b)
     std::error_code error;
     if (std::filesystem::equivalent(nativePath(a), nativePath(b), error) && !error)
         return true;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath())
+           == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 } // namespace

@@ -39,8 +39,7 @@ QHash<QString, QList<int>> historyByProgram(const CTableMulti &history)
 } // namespace
 
 RstMergeSession::RstMergeSession(CFileRST &result)
-    : m_tables(*result.UserInfo(), *result.SwList(), *result.PcHistory())
-    , m_folding(result.PackageFile())
+    : m_tables(*result.UserInfo(), *result.SwList(), *result.PcHistory()), m_folding(result.PackageFile())
 {
 }
 
@@ -80,9 +79,8 @@ void RstMergeSession::addFinding(const FindingRow &finding, const QString &userI
         DebugLog(kNoIdLeft);
         return;
     }
-    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany,
-                                  finding.dispProduct, finding.price, QStringLiteral("1"),
-                                  etc, finding.swType, finding.grpId,
+    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany, finding.dispProduct,
+                                  finding.price, QStringLiteral("1"), etc, finding.swType, finding.grpId,
                                   finding.grpName, finding.grpSeq,
                                   licensed ? QStringLiteral("1") : QStringLiteral("0")},
                                  userId, installation);
@@ -115,7 +113,8 @@ bool RstMergeSession::MergeRST(const CFileRST *other)
                 return false;
             programId = QString::number(id);
         }
-        if (!mergeHistory(*other->PcHistory(), history.value(cell("ID").toCaseFolded()), programId, newUserIds))
+        if (!mergeHistory(*other->PcHistory(), history.value(cell("ID").toCaseFolded()), programId,
+                          newUserIds))
             return false;
     }
     return true;
@@ -134,8 +133,8 @@ bool RstMergeSession::mergeUsers(const CFileRST &other, QHash<QString, QString> 
     return true;
 }
 
-bool RstMergeSession::mergeHistory(const CTableMulti &history, const QList<int> &rows, const QString &programId,
-                                   const QHash<QString, QString> &newUserIds)
+bool RstMergeSession::mergeHistory(const CTableMulti &history, const QList<int> &rows,
+                                   const QString &programId, const QHash<QString, QString> &newUserIds)
 {
     const int userColumn = history.FindColumn(QStringLiteral("USER_ID"));
     for (int row : rows) {

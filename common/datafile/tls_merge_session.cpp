@@ -16,9 +16,9 @@ bool isUserChecklistKind(const QString &gubun)
 } // namespace
 
 TlsMergeSession::TlsMergeSession(CFileTLS &totals)
-    : m_totals(totals)
-    , m_tables(*totals.UserInfo(), *totals.SwList(), *totals.PcHistory())
-    , m_folding(totals.PackageFile())
+    : m_totals(totals),
+      m_tables(*totals.UserInfo(), *totals.SwList(), *totals.PcHistory()),
+      m_folding(totals.PackageFile())
 {
 }
 
@@ -60,16 +60,13 @@ void TlsMergeSession::addFinding(const FindingRow &finding, const QString &userI
         DebugLog(QStringLiteral("TLS GetNewID() ERROR\n"));
         return;
     }
-    const QString etc = finding.etc == QLatin1String("OS") ? QStringLiteral("OS")
-                                                                         : finding.company;
-    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany,
-                                  finding.dispProduct, finding.price, QStringLiteral("1"),
-                                  etc, finding.swType, finding.product,
+    const QString etc = finding.etc == QLatin1String("OS") ? QStringLiteral("OS") : finding.company;
+    m_tables.AddInstalledProgram({gubun, finding.dbId, finding.dispCompany, finding.dispProduct,
+                                  finding.price, QStringLiteral("1"), etc, finding.swType, finding.product,
                                   finding.originalFile, finding.version},
                                  userId, installation);
     if (isUserChecklistKind(gubun)) {
-        const QStringList key = {finding.company, finding.product,
-                                 finding.version, finding.originalFile,
+        const QStringList key = {finding.company, finding.product, finding.version, finding.originalFile,
                                  finding.exeFile};
         m_totals.KeyList()->InsertRow(key.join(kTab), kTab);
     }

@@ -16,7 +16,8 @@ QString HistoryLogPath()
 
 void WriteHistoryLog(const QString &text)
 {
-    const QString record = QChar(0xFEFF) + GetNowString(false) + QLatin1Char('\t') + text + QStringLiteral("\r\n");
+    const QString record =
+        QChar(0xFEFF) + GetNowString(false) + QLatin1Char('\t') + text + QStringLiteral("\r\n");
     const QByteArray bytes = ToUtf16Le(record);
 
     static std::mutex mutex;

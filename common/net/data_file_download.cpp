@@ -46,7 +46,8 @@ bool LoadsWhole(const QString &fileName, const QByteArray &bytes, QString &error
     const std::unique_ptr<CFileLookupList> list = MakeList(fileName);
     if (!list->Load(file.fileName())) {
         error = QStringLiteral("받은 파일이 손상되었습니다.");
-        DebugLog(QStringLiteral("DOWNLOAD ") + fileName + QStringLiteral(" REFUSED : ") + list->ErrorString());
+        DebugLog(QStringLiteral("DOWNLOAD ") + fileName + QStringLiteral(" REFUSED : ")
+                 + list->ErrorString());
         return false;
     }
     return true;
@@ -58,8 +59,8 @@ DataFileDownloadEntry Kept(const QString &fileName, const QString &why)
     return DataFileDownloadEntry{fileName, false, fileName + QStringLiteral(": ") + why + kKeptSuffix};
 }
 
-DataFileDownloadEntry DownloadOne(int index, const QString &fileName, const DataFileDownloadProgress &progress,
-                                  bool &stopped)
+DataFileDownloadEntry DownloadOne(int index, const QString &fileName,
+                                  const DataFileDownloadProgress &progress, bool &stopped)
 {
     HttpGetOptions options = ServerRequestOptions(kDataFileMaxBytes);
     if (progress) {
@@ -91,8 +92,8 @@ QString Refusal()
 
 QStringList DownloadedDataFileNames()
 {
-    return {CFileCheckList::kFileName, CFileCheckList::kFontFileName, CFileFilter::kFileName, CFilePackage::kFileName,
-            CFileUserCheckList::kFileName};
+    return {CFileCheckList::kFileName, CFileCheckList::kFontFileName, CFileFilter::kFileName,
+            CFilePackage::kFileName, CFileUserCheckList::kFileName};
 }
 
 int DataFileDownloadReport::ReplacedCount() const

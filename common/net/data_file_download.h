@@ -33,7 +33,10 @@ struct DataFileDownloadReport
     std::vector<DataFileDownloadEntry> entries;
 
     int ReplacedCount() const;
-    bool AllReplaced() const { return refusal.isEmpty() && ReplacedCount() == static_cast<int>(entries.size()); }
+    bool AllReplaced() const
+    {
+        return refusal.isEmpty() && ReplacedCount() == static_cast<int>(entries.size());
+    }
     // The refusal, or one line per file.
     QString Summary() const;
 };

@@ -15,8 +15,7 @@ bool BeginDataFileDownload();
 void EndDataFileDownload();
 
 // Calls Begin on construction and, when it succeeded (IsBegun), End on destruction.
-template <bool (*Begin)(), void (*End)()>
-class ScopedDataFileHold
+template <bool (*Begin)(), void (*End)()> class ScopedDataFileHold
 {
 public:
     ScopedDataFileHold() : m_begun(Begin()) {}

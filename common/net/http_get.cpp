@@ -125,10 +125,13 @@ public:
         QTimer totalTimer;
         connectTimer.setSingleShot(true);
         totalTimer.setSingleShot(true);
-        QObject::connect(&connectTimer, &QTimer::timeout, &m_context, [this] { Stop(StopReason::ConnectTimeout); });
-        QObject::connect(&totalTimer, &QTimer::timeout, &m_context, [this] { Stop(StopReason::TotalTimeout); });
+        QObject::connect(&connectTimer, &QTimer::timeout, &m_context,
+                         [this] { Stop(StopReason::ConnectTimeout); });
+        QObject::connect(&totalTimer, &QTimer::timeout, &m_context,
+                         [this] { Stop(StopReason::TotalTimeout); });
         QObject::connect(&m_reply, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
-        QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, &m_context, [this] { CheckAnnouncedLength(); });
+        QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, &m_context,
+                         [this] { CheckAnnouncedLength(); });
         QObject::connect(&m_reply, &QNetworkReply::readyRead, &m_context, [this] { ReadAvailable(); });
         QObject::connect(&m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connectTimer.start(std::min(m_options.connectTimeout, m_options.totalTimeout));

@@ -12,7 +12,8 @@ constexpr int kUrlBufferChars = 1024;
 
 QString UpdateServerBaseUrl()
 {
-    QString url = QmkSettingFile().ReadString(kSettingSection, kUpdateServerSetting, u"", kUrlBufferChars).trimmed();
+    QString url =
+        QmkSettingFile().ReadString(kSettingSection, kUpdateServerSetting, u"", kUrlBufferChars).trimmed();
     while (url.endsWith(u'/'))
         url.chop(1);
     const auto parts = SplitUrl(url);

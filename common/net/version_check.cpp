@@ -99,11 +99,13 @@ std::optional<QString> ModuleVersionOfReply(const QByteArray &reply, const QStri
     return std::nullopt;
 }
 
-AutoUpdateOutcome RunAutoUpdate(const QString &moduleType, const QString &exeFileName, const QString &ownVersion)
+AutoUpdateOutcome RunAutoUpdate(const QString &moduleType, const QString &exeFileName,
+                                const QString &ownVersion)
 {
     const HttpGetResult reply = HttpGet(GetModuleVersionUrl(), ServerRequestOptions());
     if (!reply.ok()) {
-        DebugLog(QStringLiteral("AUTO UPDATE : version check error: %1 %2").arg(reply.error).arg(reply.errorText));
+        DebugLog(
+            QStringLiteral("AUTO UPDATE : version check error: %1 %2").arg(reply.error).arg(reply.errorText));
         return AutoUpdateOutcome::CheckFailed;
     }
     const auto serverVersion = ModuleVersionOfReply(reply.body, moduleType);
@@ -114,6 +116,8 @@ AutoUpdateOutcome RunAutoUpdate(const QString &moduleType, const QString &exeFil
     }
     if (*comparison <= 0)
         return AutoUpdateOutcome::UpToDate;
-    DebugLog(QStringLiteral("AUTO UPDATE : %1 %2 is newer than %3").arg(moduleType, *serverVersion, ownVersion));
-    return StartUpdater(moduleType, exeFileName) ? AutoUpdateOutcome::UpdaterStarted : AutoUpdateOutcome::NoUpdater;
+    DebugLog(
+        QStringLiteral("AUTO UPDATE : %1 %2 is newer than %3").arg(moduleType, *serverVersion, ownVersion));
+    return StartUpdater(moduleType, exeFileName) ? AutoUpdateOutcome::UpdaterStarted
+                                                 : AutoUpdateOutcome::NoUpdater;
 }

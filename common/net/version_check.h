@@ -43,4 +43,5 @@ enum class AutoUpdateOutcome {
 // moduleType newer than ownVersion, starts the updater of the program folder with the arguments
 // moduleType and exeFileName (an argument list; no shell), detached, in the program folder. Every
 // outcome other than UpdaterStarted lets the program go on; each is traced. Blocks as HttpGetText.
-AutoUpdateOutcome RunAutoUpdate(const QString &moduleType, const QString &exeFileName, const QString &ownVersion);
+AutoUpdateOutcome RunAutoUpdate(const QString &moduleType, const QString &exeFileName,
+                                const QString &ownVersion);

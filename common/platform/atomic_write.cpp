@@ -15,7 +15,9 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         if (error)
-            *error = QStringLiteral("only %1 of %2 bytes could be written").arg(std::max<qint64>(written, 0)).arg(bytes.size());
+            *error = QStringLiteral("only %1 of %2 bytes could be written")
+                         .arg(std::max<qint64>(written, 0))
+                         .arg(bytes.size());
         file.cancelWriting();
         return false;
     }

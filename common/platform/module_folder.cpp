@@ -27,7 +27,8 @@ QString withTrailingSlash(QString folder)
 
 QString executableFolder()
 {
-    static const QString folder = withTrailingSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2));
+    static const QString folder = withTrailingSlash(
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2));
     return folder;
 }
 

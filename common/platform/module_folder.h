@@ -11,8 +11,8 @@ QString GetModuleFolder();
 void SetModuleFolder(const QString &folder);
 
 // The folders under the program folder that both programs use, each with a trailing "/".
-QString CheckOutFolder();                            // <program>/CheckOut/
-QString CheckOutSubfolder(const QString &name);      // <program>/CheckOut/<name>/
+QString CheckOutFolder();                       // <program>/CheckOut/
+QString CheckOutSubfolder(const QString &name); // <program>/CheckOut/<name>/
 
 // Names of the CheckOut subfolders.
 inline constexpr char16_t kIptFolder[] = u"IPT";

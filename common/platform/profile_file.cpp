@@ -24,9 +24,12 @@ constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 QByteArrayView byteOrderMark(Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Utf16Le: return kUtf16LeByteOrderMark;
-    case Encoding::Utf8: return kUtf8ByteOrderMark;
-    case Encoding::Cp949: break;
+    case Encoding::Utf16Le:
+        return kUtf16LeByteOrderMark;
+    case Encoding::Utf8:
+        return kUtf8ByteOrderMark;
+    case Encoding::Cp949:
+        break;
     }
     return {};
 }
@@ -42,14 +45,18 @@ Encoding detectEncoding(QByteArrayView bytes)
 
 // Each line is decoded on its own; the byte-order mark is never part of a line, so a U+FEFF at the
 // start of a line is a character like any other.
-constexpr auto kPlainConversion = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+constexpr auto kPlainConversion =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString decode(Encoding encoding, QByteArrayView bytes)
 {
     switch (encoding) {
-    case Encoding::Utf16Le: return QStringDecoder(QStringConverter::Utf16LE, kPlainConversion).decode(bytes);
-    case Encoding::Utf8: return QStringDecoder(QStringConverter::Utf8, kPlainConversion).decode(bytes);
-    case Encoding::Cp949: break;
+    case Encoding::Utf16Le:
+        return QStringDecoder(QStringConverter::Utf16LE, kPlainConversion).decode(bytes);
+    case Encoding::Utf8:
+        return QStringDecoder(QStringConverter::Utf8, kPlainConversion).decode(bytes);
+    case Encoding::Cp949:
+        break;
     }
     return FromCp949(bytes);
 }
@@ -57,9 +64,12 @@ QString decode(Encoding encoding, QByteArrayView bytes)
 QByteArray encode(Encoding encoding, QStringView text)
 {
     switch (encoding) {
-    case Encoding::Utf16Le: return QStringEncoder(QStringConverter::Utf16LE, kPlainConversion).encode(text);
-    case Encoding::Utf8: return QStringEncoder(QStringConverter::Utf8, kPlainConversion).encode(text);
-    case Encoding::Cp949: break;
+    case Encoding::Utf16Le:
+        return QStringEncoder(QStringConverter::Utf16LE, kPlainConversion).encode(text);
+    case Encoding::Utf8:
+        return QStringEncoder(QStringConverter::Utf8, kPlainConversion).encode(text);
+    case Encoding::Cp949:
+        break;
     }
     return ToCp949(text);
 }
@@ -127,7 +137,8 @@ LoadStatus load(const QString &path, ProfileText &text)
         return LoadStatus::Unreadable;
     text.exists = true;
     text.encoding = detectEncoding(text.original);
-    text.lines = splitLines(text.encoding, QByteArrayView(text.original).sliced(byteOrderMark(text.encoding).size()));
+    text.lines =
+        splitLines(text.encoding, QByteArrayView(text.original).sliced(byteOrderMark(text.encoding).size()));
     return LoadStatus::Loaded;
 }
 
@@ -246,7 +257,8 @@ qsizetype lastKeyLine(const ProfileText &text, SectionRange range)
 
 QString unquote(QStringView value)
 {
-    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+                        && value.back() == value.front();
     return (quoted ? value.sliced(1, value.size() - 2) : value).toString();
 }
 
@@ -262,7 +274,8 @@ bool isWritableSectionName(QStringView section)
 
 bool isWritableKeyName(QStringView key)
 {
-    return !key.isEmpty() && !hasLineBreak(key) && !key.contains(u'=') && key.front() != u';' && key.front() != u'[';
+    return !key.isEmpty() && !hasLineBreak(key) && !key.contains(u'=') && key.front() != u';'
+           && key.front() != u'[';
 }
 
 // Makes newText the line's content; false when the file's encoding cannot hold it unchanged.
@@ -304,7 +317,8 @@ bool setValue(ProfileText &text, QStringView section, QStringView key, QStringVi
 
 bool lacksWriteBits(const QFileInfo &info)
 {
-    return !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return !(info.permissions()
+             & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 // Not writable by this process, or without any write permission at all: chmod a-w stops root too,
@@ -364,10 +378,7 @@ int parseProfileInt(QStringView text)
 
 } // namespace
 
-ProfileFile::ProfileFile(QString path)
-    : path_(std::move(path))
-{
-}
+ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
 
 std::optional<QString> ProfileFile::Read(QStringView section, QStringView key) const
 {
@@ -381,7 +392,8 @@ std::optional<QString> ProfileFile::Read(QStringView section, QStringView key) c
     return unquote(parseLine(text.lines[at].text).value);
 }
 
-QString ProfileFile::ReadString(QStringView section, QStringView key, QStringView defaultValue, int bufferChars) const
+QString ProfileFile::ReadString(QStringView section, QStringView key, QStringView defaultValue,
+                                int bufferChars) const
 {
     const std::optional<QString> value = Read(section, key);
     return cutToBuffer(value ? *value : withoutTrailingSpaces(defaultValue), bufferChars);
@@ -418,7 +430,8 @@ bool ProfileFile::Write(QStringView section, QStringView key, QStringView value)
         return false;
     QMutexLocker lock(&writeMutex());
     ProfileText text;
-    return load(path_, text) != LoadStatus::Unreadable && setValue(text, section, key, value) && save(path_, text);
+    return load(path_, text) != LoadStatus::Unreadable && setValue(text, section, key, value)
+           && save(path_, text);
 }
 
 bool ProfileFile::RemoveKey(QStringView section, QStringView key)

@@ -36,7 +36,8 @@ int RegularFile::Release()
 bool OpenRegularFile(const QString &hostPath, QFile &file)
 {
     RegularFile regular(hostPath);
-    if (!regular.IsOpen() || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    if (!regular.IsOpen()
+        || !file.open(regular.Descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return false;
     regular.Release();
     return true;

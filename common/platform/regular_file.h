@@ -7,7 +7,8 @@ class QFile;
 // A regular file opened for reading, closed with the object. It is opened without waiting (a named
 // pipe would otherwise block the open until a writer comes) and refused unless it is a regular
 // file, so a walk over outside folders never hangs on a pipe or reads a device without end.
-class RegularFile {
+class RegularFile
+{
 public:
     explicit RegularFile(const QString &hostPath);
     ~RegularFile();

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 SingleInstanceLock::SingleInstanceLock(const QString &mutexName, const QString &folder)
-    : m_lock(std::make_unique<QLockFile>(QDir(folder.isEmpty() ? RuntimeFolder() : folder)
-                                             .filePath(mutexName + QStringLiteral(".lock"))))
+    : m_lock(std::make_unique<QLockFile>(
+        QDir(folder.isEmpty() ? RuntimeFolder() : folder).filePath(mutexName + QStringLiteral(".lock"))))
 {
     m_lock->setStaleLockTime(0);
 }

@@ -55,7 +55,8 @@ QString SwTypeText(const QString &swType, ResultRowSource source)
 
 ResultRow BuildLiveResultRow(const FindingRow &finding, int rowIndex)
 {
-    return ResultRow{listCells(ResultRowNumber(rowIndex + 1, rowIndex + 1), finding, ResultRowSource::Live), QString()};
+    return ResultRow{listCells(ResultRowNumber(rowIndex + 1, rowIndex + 1), finding, ResultRowSource::Live),
+                     QString()};
 }
 
 ResultRow BuildStoredResultRow(const CTableMulti &swList, int row)

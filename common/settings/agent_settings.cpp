@@ -20,7 +20,8 @@ AgentOptions ReadAgentOptions(const ProfileFile &settings)
     options.monitoringLog = readInt(kMonitoringLogKey, defaults.monitoringLog);
     options.hashCompare = readInt(kHashCompareKey, defaults.hashCompare);
     options.isCpuInfo = readInt(kIsCpuInfoKey, defaults.isCpuInfo);
-    options.alertMsg = settings.ReadString(kSettingSection, kAlertMsgKey, defaults.alertMsg, kSettingTextBuffer);
+    options.alertMsg =
+        settings.ReadString(kSettingSection, kAlertMsgKey, defaults.alertMsg, kSettingTextBuffer);
     return options;
 }
 
@@ -28,7 +29,8 @@ TransferSettings ReadTransferSettings(const ProfileFile &settings)
 {
     TransferSettings transfer;
     transfer.ip = settings.ReadString(kFileTransferSection, kTransferIpKey, u"", kTransferIpBuffer);
-    transfer.port = settings.ReadString(kFileTransferSection, kTransferPortKey, kDefaultTransferPort, kTransferPortBuffer);
+    transfer.port = settings.ReadString(kFileTransferSection, kTransferPortKey, kDefaultTransferPort,
+                                        kTransferPortBuffer);
     return transfer;
 }
 
@@ -40,5 +42,6 @@ QString ReadExternalIpUrl(const ProfileFile &settings)
 void WriteAgentSetting(ProfileFile &settings, const char16_t *key, const QString &value)
 {
     if (!settings.Write(kSettingSection, key, value))
-        DebugLog(QStringLiteral("%1: cannot write %2=%3").arg(settings.Path(), QString::fromUtf16(key), value));
+        DebugLog(
+            QStringLiteral("%1: cannot write %2=%3").arg(settings.Path(), QString::fromUtf16(key), value));
 }

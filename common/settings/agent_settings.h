@@ -37,15 +37,15 @@ inline constexpr char16_t kDefaultTransferPort[] = u"8090";
 // The run options and after-run behaviour that the main dialog reads when it is constructed.
 struct AgentOptions
 {
-    int isDetail = 0;      // precise scan
-    int isFont = 0;        // font search
-    int isFontOnly = 0;    // fonts only
-    int isClose = 0;       // after a save: send and quit
-    int straight = 0;      // start an inspection right after the start-up checks
-    int isExist = 1;       // skip duplicate findings
-    int packaging = 0;     // package merge after a save
+    int isDetail = 0;   // precise scan
+    int isFont = 0;     // font search
+    int isFontOnly = 0; // fonts only
+    int isClose = 0;    // after a save: send and quit
+    int straight = 0;   // start an inspection right after the start-up checks
+    int isExist = 1;    // skip duplicate findings
+    int packaging = 0;  // package merge after a save
     int monitoringLog = 1;
-    int hashCompare = 0;   // hash matching
+    int hashCompare = 0; // hash matching
     int isCpuInfo = 0;
     QString alertMsg = QStringLiteral("Y"); // "Y": folder prompts after a run
 };

@@ -23,7 +23,7 @@ bool isBlank(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
     return category == QChar::Separator_Space || category == QChar::Separator_Line
-        || category == QChar::Separator_Paragraph;
+           || category == QChar::Separator_Paragraph;
 }
 
 // Windows-1252 bytes 0x80..0x9F and the characters they stand for (0 where the code page has none).

@@ -23,9 +23,9 @@ inline constexpr qint64 kMaxTransferFileSize = 999'999'999;
 
 struct FileTransferHeader
 {
-    QString token;        // four ASCII digits
-    qint64 fileSize = 0;  // bytes that follow the header
-    QString fileName;     // a plain file name (IsPlainFileName)
+    QString token;       // four ASCII digits
+    qint64 fileSize = 0; // bytes that follow the header
+    QString fileName;    // a plain file name (IsPlainFileName)
 };
 
 // The header's 130 bytes; nullopt when the token is not four ASCII digits, the size lies outside

@@ -1,8 +1,8 @@
 #include "common/transfer/send_ipt_to_console.h"
 
-#include "common/transfer/child_sock.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/regular_file.h"
+#include "common/transfer/child_sock.h"
 #include "common/transfer/file_transfer_header.h"
 
 #include <QFile>
@@ -35,7 +35,8 @@ std::optional<quint16> ParseTransferPort(const QString &text)
 {
     bool isNumber = false;
     const uint port = text.toUInt(&isNumber, 10);
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!isNumber || !digitsOnly || port < 1 || port > 65535)
         return std::nullopt;
     return static_cast<quint16>(port);

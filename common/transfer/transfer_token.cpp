@@ -8,7 +8,7 @@
 bool IsValidTransferToken(QStringView token)
 {
     return token.size() == kTransferTokenChars
-        && std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+           && std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<QString> ReadTransferToken(const ProfileFile &settings)

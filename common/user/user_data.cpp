@@ -59,8 +59,8 @@ QString CheckUserDrives(const UserData &data)
 UserData FlattenedForCells(const UserData &data)
 {
     UserData cells = data;
-    for (QString *text : {&cells.groupName, &cells.pcName, &cells.userName, &cells.fileNamePart, &cells.internalIp,
-                          &cells.cpu})
+    for (QString *text : {&cells.groupName, &cells.pcName, &cells.userName, &cells.fileNamePart,
+                          &cells.internalIp, &cells.cpu})
         *text = FlattenCell(*text);
     return cells;
 }

@@ -56,8 +56,8 @@ public:
     std::optional<quint64> FileOffset(quint64 rva, quint64 length) const
     {
         for (const Section &section : sections_) {
-            if (rva < section.virtualAddress || rva - section.virtualAddress > section.mappedSize ||
-                length > section.mappedSize - (rva - section.virtualAddress))
+            if (rva < section.virtualAddress || rva - section.virtualAddress > section.mappedSize
+                || length > section.mappedSize - (rva - section.virtualAddress))
                 continue;
             if (section.rawOffset > source_.Size() || section.rawSize > source_.Size() - section.rawOffset)
                 return std::nullopt;
@@ -145,7 +145,8 @@ std::optional<PeImage> ReadImage(const ByteSource &source)
         return std::nullopt;
     const quint32 optionalHeaderSize = U16(*peHeader, kOptionalHeaderSizeField);
     const quint64 optionalHeaderOffset = peOffset + kPeHeaderSize;
-    const std::optional<quint32> resourceRva = ReadResourceRva(source, optionalHeaderOffset, optionalHeaderSize);
+    const std::optional<quint32> resourceRva =
+        ReadResourceRva(source, optionalHeaderOffset, optionalHeaderSize);
     if (!resourceRva)
         return std::nullopt;
     std::optional<QList<Section>> sections =
@@ -216,6 +217,7 @@ std::optional<QByteArray> ReadVersionResource(const ByteSource &source)
         return std::nullopt;
     const std::optional<quint32> names = FindVersionTypeDirectory(*image);
     const std::optional<quint32> languages = names ? FirstEntryTarget(*image, *names, true) : std::nullopt;
-    const std::optional<quint32> data = languages ? FirstEntryTarget(*image, *languages, false) : std::nullopt;
+    const std::optional<quint32> data =
+        languages ? FirstEntryTarget(*image, *languages, false) : std::nullopt;
     return data ? ReadData(*image, *data) : std::nullopt;
 }

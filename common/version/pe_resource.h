@@ -14,8 +14,8 @@ constexpr quint32 kMaxPeSections = 96;
 // signature and file header, the optional header up to the resource entry, the section table, the
 // ID entries of the resource root, the header and first entry of two directories, the data entry
 // and the resource itself (about 580 KiB).
-constexpr quint64 kMaxPeBytesRead = 64 + 24 + 2 + 136 + kMaxPeSections * 40 + 16 + 0xFFFF * 8 +
-                                    2 * (16 + 8) + 16 + kMaxVersionResourceSize;
+constexpr quint64 kMaxPeBytesRead =
+    64 + 24 + 2 + 136 + kMaxPeSections * 40 + 16 + 0xFFFF * 8 + 2 * (16 + 8) + 16 + kMaxVersionResourceSize;
 
 // The raw bytes of the version resource of a PE32 or PE32+ image: resource type 16, its first name,
 // that name's first language. At most kMaxVersionResourceSize bytes are returned (the block cannot

@@ -57,18 +57,18 @@ private:
     bool m_wasEnabled = false;
 };
 
-const QString kPackageText = QStringLiteral(
-    "#HEADER_START\n2024-06-01\n#HEADER_END\n"
-    "#PACKAGE_START\n"
-    "9001\tBluefin Systems\tBluefin CAD Studio\t1500000\t1\t103;104;\n"
-    "9002\tNorthwind Graphics\tNorthwind Creative Pack\t800000\t1\t102;105;\n"
-    "9001\tDuplicate\tDuplicate Studio\t0\t1\t1;\n"
-    "#PACKAGE_END\n"
-    "#SUB_START\n"
-    "9001\t103;104;\tStandard\t1500000\n"
-    "9002\t102;\tPaint Edition\t500000\n"
-    "9002\t102;105;\t-\t800000\n"
-    "#SUB_END\n");
+const QString kPackageText =
+    QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n"
+                   "#PACKAGE_START\n"
+                   "9001\tBluefin Systems\tBluefin CAD Studio\t1500000\t1\t103;104;\n"
+                   "9002\tNorthwind Graphics\tNorthwind Creative Pack\t800000\t1\t102;105;\n"
+                   "9001\tDuplicate\tDuplicate Studio\t0\t1\t1;\n"
+                   "#PACKAGE_END\n"
+                   "#SUB_START\n"
+                   "9001\t103;104;\tStandard\t1500000\n"
+                   "9002\t102;\tPaint Edition\t500000\n"
+                   "9002\t102;105;\t-\t800000\n"
+                   "#SUB_END\n");
 
 QString sampleFolder()
 {
@@ -194,7 +194,8 @@ void TestChecklistFiles::sampleFilesLoad()
     QFETCH(QString, name);
     QFETCH(QString, table);
     QFETCH(int, rows);
-    QVERIFY(LoadDataFileKey(ProfileFile(sampleFolder() + u"/QmkSetting.ini"_qs))); // the sample settings carry the key
+    QVERIFY(LoadDataFileKey(
+        ProfileFile(sampleFolder() + u"/QmkSetting.ini"_qs))); // the sample settings carry the key
     QVERIFY(QFile::copy(sampleFolder() + u"/"_qs + name, m_program->path() + name));
 
     const std::shared_ptr<const CFileLookupList> list = getterFor(name);
@@ -212,14 +213,17 @@ void TestChecklistFiles::sampleListsKnowTheSamplePrograms_data()
     QTest::addColumn<bool>("package");
     QTest::addColumn<bool>("userListed");
 
-    QTest::newRow("Korean names") << u"Program Files (x86)/Garam Soft/Garam Word/garamword.exe"_qs << u"101"_qs << false
-                                  << false;
-    QTest::newRow("64-bit executable") << u"Program Files/Northwind/Paint/nwpaint.exe"_qs << u"102"_qs << false << false;
-    QTest::newRow("two translations") << u"Program Files/Bluefin/CAD/bfcad.exe"_qs << u"103"_qs << false << false;
+    QTest::newRow("Korean names") << u"Program Files (x86)/Garam Soft/Garam Word/garamword.exe"_qs
+                                  << u"101"_qs << false << false;
+    QTest::newRow("64-bit executable")
+        << u"Program Files/Northwind/Paint/nwpaint.exe"_qs << u"102"_qs << false << false;
+    QTest::newRow("two translations")
+        << u"Program Files/Bluefin/CAD/bfcad.exe"_qs << u"103"_qs << false << false;
     QTest::newRow("library") << u"Program Files/Bluefin/CAD/bfcore.dll"_qs << u"104"_qs << false << false;
     QTest::newRow("Office in the product name")
         << u"Program Files (x86)/Orchid/Orchid Office Suite/orchid.exe"_qs << u"106"_qs << true << false;
-    QTest::newRow("user checklist only") << u"Program Files (x86)/Pebble/pebblezip.exe"_qs << QString() << false << true;
+    QTest::newRow("user checklist only")
+        << u"Program Files (x86)/Pebble/pebblezip.exe"_qs << QString() << false << true;
 }
 
 // The sample lists are made for the sample PC: what its version resources name is in them.
@@ -236,12 +240,13 @@ void TestChecklistFiles::sampleListsKnowTheSamplePrograms()
     QVERIFY(version.Open(path));
 
     const auto checkList = GetCheckListFile();
-    const int row = FindChecklistKey(*checkList, MakeChecklistKey(version.GetCompanyName(), version.GetProductName(),
-                                                                  version.GetProductVersion(),
-                                                                  version.GetOriginalFilename()));
+    const int row = FindChecklistKey(
+        *checkList, MakeChecklistKey(version.GetCompanyName(), version.GetProductName(),
+                                     version.GetProductVersion(), version.GetOriginalFilename()));
     QCOMPARE(row < 0 ? QString() : checkList->CheckList()->GetValue(row, u"DB_ID"_qs), dbId);
     QCOMPARE(IsPackageProduct(GetPackageFile().get(), version.GetProductName()), package);
-    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha1).toHex());
+    const QString sha1 =
+        QString::fromLatin1(QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha1).toHex());
     const auto userCheckList = GetUserCheckListFile();
     QCOMPARE(FindUserCheckListSha1(*userCheckList, sha1) >= 0, userListed);
     QCOMPARE(FindUserCheckListExeFile(*userCheckList, QFileInfo(path).fileName()) >= 0, userListed);
@@ -257,8 +262,8 @@ void TestChecklistFiles::refusedRowIsSkipped_data()
     const QString checklistRow = cells(17, u"1"_qs);
     QTest::newRow("checklist row with 16 cells")
         << CFileCheckList::kFileName
-        << u"#HEADER_START\n-\n#HEADER_END\n#CHECKLIST_START\n"_qs + checklistRow + u"\n"_qs + cells(16, u"2"_qs)
-               + u"\n"_qs + cells(17, u"3"_qs) + u"\n#CHECKLIST_END\n"_qs
+        << u"#HEADER_START\n-\n#HEADER_END\n#CHECKLIST_START\n"_qs + checklistRow + u"\n"_qs
+               + cells(16, u"2"_qs) + u"\n"_qs + cells(17, u"3"_qs) + u"\n#CHECKLIST_END\n"_qs
         << CFileCheckList::kCheckList << u"(tab = 16) CHECKLIST INSERT FAIL : "_qs + cells(16, u"2"_qs);
     QTest::newRow("filter row with 5 cells")
         << CFileFilter::kFileName
@@ -273,7 +278,8 @@ void TestChecklistFiles::refusedRowIsSkipped_data()
         << CFileUserCheckList::kFileName
         << u"#HEADER_START\n-\n#HEADER_END\n#CHECKLIST_START\n"_qs + cells(15, u"1"_qs) + u"\n"_qs
                + cells(16, u"2"_qs) + u"\n"_qs + cells(15, u"3"_qs) + u"\n#CHECKLIST_END\n"_qs
-        << CFileUserCheckList::kCheckList << u"(tab = 16) USERCHECKLIST INSERT FAIL : "_qs + cells(16, u"2"_qs);
+        << CFileUserCheckList::kCheckList
+        << u"(tab = 16) USERCHECKLIST INSERT FAIL : "_qs + cells(16, u"2"_qs);
 }
 
 void TestChecklistFiles::refusedRowIsSkipped()
@@ -302,14 +308,16 @@ void TestChecklistFiles::missingMarkerRefused_data()
         << CFileCheckList::kFileName << u"#HEADER_START\n-\n#CHECKLIST_START\n#CHECKLIST_END\n"_qs
         << u"CHECKLIST DAMAGED"_qs;
     QTest::newRow("font checklist without a header")
-        << CFileCheckList::kFontFileName << u"#CHECKLIST_START\n#CHECKLIST_END\n"_qs << u"CHECKLIST DAMAGED"_qs;
+        << CFileCheckList::kFontFileName << u"#CHECKLIST_START\n#CHECKLIST_END\n"_qs
+        << u"CHECKLIST DAMAGED"_qs;
     QTest::newRow("filter list without #SWLIST_START")
         << CFileFilter::kFileName << u"#HEADER_START\n#HEADER_END\n#SWLIST_END\n"_qs << u"FILTER DAMAGED"_qs;
     QTest::newRow("package list without #SUB")
         << CFilePackage::kFileName << u"#HEADER_START\n#HEADER_END\n#PACKAGE_START\n#PACKAGE_END\n"_qs
         << u"PACKAGE DAMAGED"_qs;
     QTest::newRow("user checklist with its end before its start")
-        << CFileUserCheckList::kFileName << u"#HEADER_START\n#HEADER_END\n#CHECKLIST_END\n#CHECKLIST_START\n"_qs
+        << CFileUserCheckList::kFileName
+        << u"#HEADER_START\n#HEADER_END\n#CHECKLIST_END\n#CHECKLIST_START\n"_qs
         << u"USERCHECKLIST DAMAGED"_qs;
 }
 
@@ -358,8 +366,8 @@ void TestChecklistFiles::gettersLoadOnFirstUse()
 void TestChecklistFiles::releaseKeepsHeldObjects()
 {
     writeFixture(CFilePackage::kFileName, kPackageText);
-    writeFixture(CFileUserCheckList::kFileName,
-                 u"#HEADER_START\n#HEADER_END\n#CHECKLIST_START\n"_qs + cells(15, u"1"_qs) + u"\n#CHECKLIST_END\n"_qs);
+    writeFixture(CFileUserCheckList::kFileName, u"#HEADER_START\n#HEADER_END\n#CHECKLIST_START\n"_qs
+                                                    + cells(15, u"1"_qs) + u"\n#CHECKLIST_END\n"_qs);
     const std::shared_ptr<const CFilePackage> held = GetPackageFile();
     const std::shared_ptr<const CFileUserCheckList> user = GetUserCheckListFile();
     QVERIFY(held && user);
@@ -388,8 +396,8 @@ void TestChecklistFiles::gettersNeedTheKey()
 
 void TestChecklistFiles::concurrentGettersShareOneObject()
 {
-    writeFixture(CFileCheckList::kFileName,
-                 u"#HEADER_START\n#HEADER_END\n#CHECKLIST_START\n"_qs + cells(17, u"1"_qs) + u"\n#CHECKLIST_END\n"_qs);
+    writeFixture(CFileCheckList::kFileName, u"#HEADER_START\n#HEADER_END\n#CHECKLIST_START\n"_qs
+                                                + cells(17, u"1"_qs) + u"\n#CHECKLIST_END\n"_qs);
     std::vector<std::shared_ptr<const CFileCheckList>> got(8);
     std::vector<std::thread> threads;
     for (auto &slot : got)

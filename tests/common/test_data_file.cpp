@@ -145,7 +145,8 @@ void TestDataFile::dataFileKeyFromSettings_data()
     QTest::addColumn<bool>("loaded");
 
     QTest::newRow("key present") << u"[Setting]\r\nDataFileKey=QmkSampleKey2024\r\n"_qs << true;
-    QTest::newRow("name without regard to case") << u"[setting]\r\ndatafilekey=QmkSampleKey2024\r\n"_qs << true;
+    QTest::newRow("name without regard to case")
+        << u"[setting]\r\ndatafilekey=QmkSampleKey2024\r\n"_qs << true;
     QTest::newRow("no key") << u"[Setting]\r\nAutoUpdate=Y\r\n"_qs << false;
     QTest::newRow("empty key") << u"[Setting]\r\nDataFileKey=\r\n"_qs << false;
     QTest::newRow("Korean characters") << u"[Setting]\r\nDataFileKey=QmkSampleKey20가나\r\n"_qs << false;
@@ -168,16 +169,18 @@ void TestDataFile::damagedFiles_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("zero bytes") << QByteArray() << u"IPT DECRYPT FAIL"_qs;
-    QTest::newRow("end before start")
-        << ScrambleFixture(u"#HEADER_END\n#HEADER_START\n#USERINFO_START\n#USERINFO_END\n#SWLIST_START\n#SWLIST_END\n"_qs)
-        << u"IPT DAMAGED"_qs;
+    QTest::newRow("end before start") << ScrambleFixture(
+        u"#HEADER_END\n#HEADER_START\n#USERINFO_START\n#USERINFO_END\n#SWLIST_START\n#SWLIST_END\n"_qs)
+                                      << u"IPT DAMAGED"_qs;
     QTest::newRow("missing end marker")
         << ScrambleFixture(u"#HEADER_START\n#HEADER_END\n#USERINFO_START\n#USERINFO_END\n#SWLIST_START\n"_qs)
         << u"IPT DAMAGED"_qs;
-    QTest::newRow("missing section") << ScrambleFixture(u"#HEADER_START\n#HEADER_END\n"_qs) << u"IPT DAMAGED"_qs;
-    QTest::newRow("scrambled with another key") << ScrambleFixture(kEmptyIpt, "fedcba9876543210") << u"IPT DAMAGED"_qs;
-    QTest::newRow("plain text, not scrambled") << ToCp949(QString(kEmptyIpt).replace(u"\n"_qs, u"\r\n"_qs))
-                                              << u"IPT DAMAGED"_qs;
+    QTest::newRow("missing section") << ScrambleFixture(u"#HEADER_START\n#HEADER_END\n"_qs)
+                                     << u"IPT DAMAGED"_qs;
+    QTest::newRow("scrambled with another key")
+        << ScrambleFixture(kEmptyIpt, "fedcba9876543210") << u"IPT DAMAGED"_qs;
+    QTest::newRow("plain text, not scrambled")
+        << ToCp949(QString(kEmptyIpt).replace(u"\n"_qs, u"\r\n"_qs)) << u"IPT DAMAGED"_qs;
 }
 
 void TestDataFile::damagedFiles()
@@ -199,8 +202,9 @@ void TestDataFile::secondStartMarkerCounts()
 {
     const QString path = m_program->path() + u"two.ipt"_qs;
     QVERIFY(WriteScrambledFixture(path, u"#HEADER_START\n#HEADER_END\n#USERINFO_START\n#USERINFO_END\n"
-                                        u"#SWLIST_START\n"_qs + swRow(u"1"_qs) + u"\n#SWLIST_START\n"_qs +
-                                            swRow(u"2"_qs) + u"\n#SWLIST_END\n"_qs));
+                                        u"#SWLIST_START\n"_qs
+                                            + swRow(u"1"_qs) + u"\n#SWLIST_START\n"_qs + swRow(u"2"_qs)
+                                            + u"\n#SWLIST_END\n"_qs));
     CFileIPT ipt;
     QVERIFY(ipt.Open(path, true));
     QCOMPARE(ipt.SwList()->GetRowCount(), 1);
@@ -213,9 +217,10 @@ void TestDataFile::refusedRowsAreSkipped()
     QStringList shortRow = swRow(u"1"_qs).split(QLatin1Char('\t'));
     shortRow.removeLast();
     QVERIFY(WriteScrambledFixture(path, u"#HEADER_START\n9.0\t20260101_000000\n#HEADER_END\n#USERINFO_START\n"
-                                        u"#USERINFO_END\n#SWLIST_START\n"_qs +
-                                            swRow(u"1"_qs) + u"\n"_qs + shortRow.join(u"\t"_qs) + u"\n"_qs +
-                                            swRow(u"1"_qs) + u"\tEXTRA\n\n"_qs + swRow(u"2"_qs) + u"\n#SWLIST_END\n"_qs));
+                                        u"#USERINFO_END\n#SWLIST_START\n"_qs
+                                            + swRow(u"1"_qs) + u"\n"_qs + shortRow.join(u"\t"_qs) + u"\n"_qs
+                                            + swRow(u"1"_qs) + u"\tEXTRA\n\n"_qs + swRow(u"2"_qs)
+                                            + u"\n#SWLIST_END\n"_qs));
     CFileIPT ipt;
     QVERIFY(ipt.Open(path, true));
     QVERIFY(ipt.IsLoaded());
@@ -242,7 +247,8 @@ void TestDataFile::rowsRoundTrip()
 {
     CFileIPT ipt;
     ipt.Header()->InsertRow(u"9.0\t20261231_101010\t20261201"_qs, u"\t"_qs);
-    ipt.UserInfo()->InsertRow(u"감사팀\tPC-01\t홍길동\tx64\tWindows 10\t조립\t10.0.0.1<BR>\tCPU"_qs, u"\t"_qs);
+    ipt.UserInfo()->InsertRow(u"감사팀\tPC-01\t홍길동\tx64\tWindows 10\t조립\t10.0.0.1<BR>\tCPU"_qs,
+                              u"\t"_qs);
     QCOMPARE(ipt.SwList()->InsertRow(swRow(u"1"_qs).replace(0, 1, u"9"_qs), u"\t"_qs), 0);
     QCOMPARE(ipt.SwList()->InsertRow(swRow(u"똠"_qs), u"\t"_qs), 1);
     const QString path = m_program->path() + u"rows.ipt"_qs;
@@ -365,7 +371,8 @@ void TestDataFile::saveAsWritesHistoryRecord()
     QFile log(HistoryLogPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray bytes = log.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     QVERIFY(text.endsWith(u"\tData log\r\n"_qs));
 }
 

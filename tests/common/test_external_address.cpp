@@ -37,14 +37,19 @@ void TestExternalAddress::takesOnlyAnAddressFromTheReply_data()
     QTest::addColumn<QString>("text");
 
     const QString none = kExternalIpPrefix;
-    QTest::newRow("IPv4 with a line end") << LoopbackHttpServer::Body("203.0.113.7\n") << u"외부 IP : 203.0.113.7"_s;
-    QTest::newRow("CR LF and blanks around") << LoopbackHttpServer::Body("\r\n  203.0.113.7 \r\n") << u"외부 IP : 203.0.113.7"_s;
-    QTest::newRow("line break inside is removed") << LoopbackHttpServer::Body("203.0.\n113.7") << u"외부 IP : 203.0.113.7"_s;
+    QTest::newRow("IPv4 with a line end")
+        << LoopbackHttpServer::Body("203.0.113.7\n") << u"외부 IP : 203.0.113.7"_s;
+    QTest::newRow("CR LF and blanks around")
+        << LoopbackHttpServer::Body("\r\n  203.0.113.7 \r\n") << u"외부 IP : 203.0.113.7"_s;
+    QTest::newRow("line break inside is removed")
+        << LoopbackHttpServer::Body("203.0.\n113.7") << u"외부 IP : 203.0.113.7"_s;
     QTest::newRow("IPv6") << LoopbackHttpServer::Body("2001:db8::1") << u"외부 IP : 2001:db8::1"_s;
-    QTest::newRow("IPv6 in its canonical form") << LoopbackHttpServer::Body("2001:0DB8:0:0::1\n") << u"외부 IP : 2001:db8::1"_s;
+    QTest::newRow("IPv6 in its canonical form")
+        << LoopbackHttpServer::Body("2001:0DB8:0:0::1\n") << u"외부 IP : 2001:db8::1"_s;
     QTest::newRow("256 bytes") << LoopbackHttpServer::Body(PaddedAddress(256)) << u"외부 IP : 203.0.113.7"_s;
     QTest::newRow("257 bytes") << LoopbackHttpServer::Body(PaddedAddress(257)) << none;
-    QTest::newRow("257 bytes without length") << LoopbackHttpServer::BodyWithoutLength(PaddedAddress(257)) << none;
+    QTest::newRow("257 bytes without length")
+        << LoopbackHttpServer::BodyWithoutLength(PaddedAddress(257)) << none;
     QTest::newRow("address and more text") << LoopbackHttpServer::Body("203.0.113.7 extra") << none;
     QTest::newRow("two addresses") << LoopbackHttpServer::Body("203.0.113.7\n198.51.100.2\n") << none;
     QTest::newRow("web page") << LoopbackHttpServer::Body("<html><body>203.0.113.7</body></html>") << none;

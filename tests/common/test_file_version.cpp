@@ -44,14 +44,12 @@ void PadTo4(QByteArray &bytes)
         bytes.append('\0');
 }
 
-template <typename T>
-void Put(QByteArray &bytes, qsizetype at, T value)
+template <typename T> void Put(QByteArray &bytes, qsizetype at, T value)
 {
     qToLittleEndian(value, bytes.data() + at);
 }
 
-template <typename T>
-T Get(const QByteArray &bytes, qsizetype at)
+template <typename T> T Get(const QByteArray &bytes, qsizetype at)
 {
     return qFromLittleEndian<T>(bytes.constData() + at);
 }
@@ -225,9 +223,9 @@ void TestFileVersion::readsSampleFiles_data()
     QTest::newRow("two translations: the first one's table, though it comes second")
         << u"bfcad.exe"_s << u"Bluefin Systems"_s << u"Bluefin CAD"_s << u"2024"_s << u"24.1.0.0"_s
         << u"bfcad.exe"_s << 0x040904B0u << u"24.1.0.0"_s << u"24.1.0.0"_s << 1u;
-    QTest::newRow("PE32+ library")
-        << u"bfcore.dll"_s << u"Bluefin Systems"_s << u"Bluefin CAD Core"_s << u"2024"_s << u"24.1.0.0"_s
-        << u"bfcore.dll"_s << 0x040904B0u << u"24.1.0.0"_s << u"24.1.0.0"_s << 2u;
+    QTest::newRow("PE32+ library") << u"bfcore.dll"_s << u"Bluefin Systems"_s << u"Bluefin CAD Core"_s
+                                   << u"2024"_s << u"24.1.0.0"_s << u"bfcore.dll"_s << 0x040904B0u
+                                   << u"24.1.0.0"_s << u"24.1.0.0"_s << 2u;
     QTest::newRow("PE32 executable, Orchid")
         << u"orchid.exe"_s << u"Orchid Labs"_s << u"Orchid Office Suite"_s << u"5.0"_s << u"5.0.0.1"_s
         << u"orchid.exe"_s << 0x040904B0u << u"5.0.0.1"_s << u"5.0.0.0"_s << 1u;
@@ -369,7 +367,8 @@ void TestFileVersion::truncatedCopiesAreUnreadable_data()
         };
         for (const auto &[name, length] : cuts) {
             QVERIFY(length < bytes.size());
-            QTest::addRow("%s: %s (%lld bytes)", qPrintable(file), name, qlonglong(length)) << bytes.left(length);
+            QTest::addRow("%s: %s (%lld bytes)", qPrintable(file), name, qlonglong(length))
+                << bytes.left(length);
         }
     }
 }
@@ -403,8 +402,8 @@ void TestFileVersion::damagedImagesAreUnreadable_data()
         QCOMPARE(Get<quint32>(original, root + 0x48) - Get<quint32>(original, at.resourceSectionHeader + 12),
                  quint32(at.versionBlock - root));
         QVERIFY(CFileVersion().Open(MemoryByteSource(original)));
-        const quint32 resourceEnd = Get<quint32>(original, at.resourceSectionHeader + 12) +
-                                    Get<quint32>(original, at.resourceSectionHeader + 8);
+        const quint32 resourceEnd = Get<quint32>(original, at.resourceSectionHeader + 12)
+                                    + Get<quint32>(original, at.resourceSectionHeader + 8);
         const auto add = [&](const char *name, qsizetype offset, auto value) {
             QByteArray bytes = original;
             Put(bytes, offset, value);
@@ -421,9 +420,11 @@ void TestFileVersion::damagedImagesAreUnreadable_data()
         add("resource directory across the end of its section", resourceEntry, resourceEnd - 8);
         add("no sections", at.peHeader + 6, quint16(0));
         add("more sections than the loader takes", at.peHeader + 6, quint16(97));
-        add("resource section's raw data past the end", at.resourceSectionHeader + 20, quint32(original.size()));
+        add("resource section's raw data past the end", at.resourceSectionHeader + 20,
+            quint32(original.size()));
         add("resource section's raw size past the end", at.resourceSectionHeader + 16, quint32(0x10000));
-        add("resource section's virtual size cut before the tree", at.resourceSectionHeader + 8, quint32(0x20));
+        add("resource section's virtual size cut before the tree", at.resourceSectionHeader + 8,
+            quint32(0x20));
         add("root claims 65535 ID entries", root + 14, quint16(0xFFFF));
         add("no version type", root + 16, quint32(3));
         add("type entry points at data", root + 20, quint32(0x18));
@@ -508,25 +509,29 @@ void TestFileVersion::damagedVersionBlocks_data()
     QTest::newRow("well formed") << wellFormed << true << u"Garam"_s << u"Word"_s;
     QTest::newRow("string overruns its table: the values before it stay")
         << root({company, overrun}) << true << u"Garam"_s << u"-"_s;
-    QTest::newRow("zero-length block ends its table") << root({company, zeroLength, product}) << true << u"Garam"_s
-                                                      << u"-"_s;
-    QTest::newRow("key without its end ends its table") << root({company, keyWithoutEnd}) << true << u"Garam"_s
-                                                        << u"-"_s;
-    QTest::newRow("value without its NUL ends with its block") << root({withoutNul, product}) << true << u"Garam"_s
-                                                               << u"Word"_s;
-    QTest::newRow("value length counted in bytes") << root({lengthInBytes, product}) << true << u"Garam"_s
-                                                   << u"Word"_s;
+    QTest::newRow("zero-length block ends its table")
+        << root({company, zeroLength, product}) << true << u"Garam"_s << u"-"_s;
+    QTest::newRow("key without its end ends its table")
+        << root({company, keyWithoutEnd}) << true << u"Garam"_s << u"-"_s;
+    QTest::newRow("value without its NUL ends with its block")
+        << root({withoutNul, product}) << true << u"Garam"_s << u"Word"_s;
+    QTest::newRow("value length counted in bytes")
+        << root({lengthInBytes, product}) << true << u"Garam"_s << u"Word"_s;
     QTest::newRow("table key not hexadecimal: table skipped")
         << Root({StringFileInfo({StringTable(u"0412O4B0", {company})})}) << true << u"-"_s << u"-"_s;
     QTest::newRow("table key of seven digits: table skipped")
         << Root({StringFileInfo({StringTable(u"41204B0", {company})})}) << true << u"-"_s << u"-"_s;
-    QTest::newRow("no fixed part") << root({company, product}, QByteArray()) << true << u"Garam"_s << u"Word"_s;
+    QTest::newRow("no fixed part") << root({company, product}, QByteArray()) << true << u"Garam"_s
+                                   << u"Word"_s;
     QTest::newRow("nothing but the fixed part") << Root({}) << true << u"-"_s << u"-"_s;
-    QTest::newRow("fixed part shorter than its structure") << root({company}, shortFixed) << false << u"-"_s << u"-"_s;
-    QTest::newRow("fixed part without its signature") << root({company}, badSignature) << false << u"-"_s << u"-"_s;
-    QTest::newRow("root longer than the block") << wellFormed.left(wellFormed.size() - 2) << false << u"-"_s
-                                                << u"-"_s;
-    QTest::newRow("root key is another") << Block(u"VS_VERSIONINFO", 0, FixedPart(), 52) << false << u"-"_s << u"-"_s;
+    QTest::newRow("fixed part shorter than its structure")
+        << root({company}, shortFixed) << false << u"-"_s << u"-"_s;
+    QTest::newRow("fixed part without its signature")
+        << root({company}, badSignature) << false << u"-"_s << u"-"_s;
+    QTest::newRow("root longer than the block")
+        << wellFormed.left(wellFormed.size() - 2) << false << u"-"_s << u"-"_s;
+    QTest::newRow("root key is another")
+        << Block(u"VS_VERSIONINFO", 0, FixedPart(), 52) << false << u"-"_s << u"-"_s;
     QTest::newRow("root header alone") << wellFormed.left(6) << false << u"-"_s << u"-"_s;
     QTest::newRow("empty") << QByteArray() << false << u"-"_s << u"-"_s;
 }
@@ -550,23 +555,26 @@ void TestFileVersion::choosesStringTable_data()
     QTest::addColumn<QString>("chosen");
 
     QTest::newRow("stored translation over file order")
-        << QList<quint32>{0x041204B0, 0x040904B0} << QStringList{u"040904B0"_s, u"041204B0"_s} << u"041204B0"_s;
-    QTest::newRow("key in lower case") << QList<quint32>{0x041204B0} << QStringList{u"040904b0"_s, u"041204b0"_s}
-                                       << u"041204b0"_s;
+        << QList<quint32>{0x041204B0, 0x040904B0} << QStringList{u"040904B0"_s, u"041204B0"_s}
+        << u"041204B0"_s;
+    QTest::newRow("key in lower case")
+        << QList<quint32>{0x041204B0} << QStringList{u"040904b0"_s, u"041204b0"_s} << u"041204b0"_s;
     QTest::newRow("no table for it: US English, Unicode")
-        << QList<quint32>{0x041203B5} << QStringList{u"041204E4"_s, u"040904E4"_s, u"040904B0"_s} << u"040904B0"_s;
-    QTest::newRow("then US English, Western") << QList<quint32>{0x041203B5}
-                                              << QStringList{u"04090000"_s, u"040904E4"_s} << u"040904E4"_s;
-    QTest::newRow("then US English, no code page") << QList<quint32>{0x041203B5}
-                                                   << QStringList{u"041204E4"_s, u"04090000"_s} << u"04090000"_s;
-    QTest::newRow("then the first table") << QList<quint32>{0x040904B0} << QStringList{u"041204E4"_s, u"041104B0"_s}
-                                          << u"041204E4"_s;
+        << QList<quint32>{0x041203B5} << QStringList{u"041204E4"_s, u"040904E4"_s, u"040904B0"_s}
+        << u"040904B0"_s;
+    QTest::newRow("then US English, Western")
+        << QList<quint32>{0x041203B5} << QStringList{u"04090000"_s, u"040904E4"_s} << u"040904E4"_s;
+    QTest::newRow("then US English, no code page")
+        << QList<quint32>{0x041203B5} << QStringList{u"041204E4"_s, u"04090000"_s} << u"04090000"_s;
+    QTest::newRow("then the first table")
+        << QList<quint32>{0x040904B0} << QStringList{u"041204E4"_s, u"041104B0"_s} << u"041204E4"_s;
     QTest::newRow("second translation is no fallback")
-        << QList<quint32>{0x041104B0, 0x041204B0} << QStringList{u"041204B0"_s, u"040904E4"_s} << u"040904E4"_s;
-    QTest::newRow("no translation: US English") << QList<quint32>{} << QStringList{u"041204B0"_s, u"040904B0"_s}
-                                                << u"040904B0"_s;
-    QTest::newRow("no translation: the first table") << QList<quint32>{} << QStringList{u"041204B0"_s}
-                                                     << u"041204B0"_s;
+        << QList<quint32>{0x041104B0, 0x041204B0} << QStringList{u"041204B0"_s, u"040904E4"_s}
+        << u"040904E4"_s;
+    QTest::newRow("no translation: US English")
+        << QList<quint32>{} << QStringList{u"041204B0"_s, u"040904B0"_s} << u"040904B0"_s;
+    QTest::newRow("no translation: the first table")
+        << QList<quint32>{} << QStringList{u"041204B0"_s} << u"041204B0"_s;
     QTest::newRow("no table at all") << QList<quint32>{0x040904B0} << QStringList{} << QString();
 }
 
@@ -592,12 +600,14 @@ void TestFileVersion::samplePcHoldsTheBuiltFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("built");
-    QTest::newRow("garamword") << u"Program Files (x86)/Garam Soft/Garam Word/garamword.exe"_s << u"garamword.exe"_s;
+    QTest::newRow("garamword") << u"Program Files (x86)/Garam Soft/Garam Word/garamword.exe"_s
+                               << u"garamword.exe"_s;
     QTest::newRow("nwpaint") << u"Program Files/Northwind/Paint/nwpaint.exe"_s << u"nwpaint.exe"_s;
     QTest::newRow("paint_old") << u"Program Files/Northwind/Paint/old/paint_old.exe"_s << u"nwpaint.exe"_s;
     QTest::newRow("bfcad") << u"Program Files/Bluefin/CAD/bfcad.exe"_s << u"bfcad.exe"_s;
     QTest::newRow("bfcore") << u"Program Files/Bluefin/CAD/bfcore.dll"_s << u"bfcore.dll"_s;
-    QTest::newRow("orchid") << u"Program Files (x86)/Orchid/Orchid Office Suite/orchid.exe"_s << u"orchid.exe"_s;
+    QTest::newRow("orchid") << u"Program Files (x86)/Orchid/Orchid Office Suite/orchid.exe"_s
+                            << u"orchid.exe"_s;
     QTest::newRow("pebblezip") << u"Program Files (x86)/Pebble/pebblezip.exe"_s << u"pebblezip.exe"_s;
     QTest::newRow("plainutil") << u"Tools/plainutil.exe"_s << u"plainutil.exe"_s;
 }

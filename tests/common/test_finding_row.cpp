@@ -107,7 +107,8 @@ void TestFindingRow::flattenedAndInstallation()
     const FindingRow flat = row.Flattened();
     QCOMPARE(flat.product, u"A B  C"_s);
     QCOMPARE(flat.company, u"-"_s);
-    QCOMPARE(flat.Installation(), (QStringList{u"a.exe"_s, u"C:\\A"_s, u"2024-01-02"_s, u"SN"_s, u"2023-12-31"_s}));
+    QCOMPARE(flat.Installation(),
+             (QStringList{u"a.exe"_s, u"C:\\A"_s, u"2024-01-02"_s, u"SN"_s, u"2023-12-31"_s}));
 }
 
 void TestFindingRow::readAndAppendThroughATable()

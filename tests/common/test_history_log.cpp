@@ -20,7 +20,8 @@ QString utf16(const QByteArray &bytes)
 {
     QString text;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(static_cast<char16_t>(static_cast<uchar>(bytes[i]) | static_cast<uchar>(bytes[i + 1]) << 8)));
+        text.append(QChar(
+            static_cast<char16_t>(static_cast<uchar>(bytes[i]) | static_cast<uchar>(bytes[i + 1]) << 8)));
     return text;
 }
 

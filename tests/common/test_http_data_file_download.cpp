@@ -104,7 +104,8 @@ void TestHttpDataFileDownload::keepsTheOldFileOfABadDownload_data()
         << LoopbackHttpServer::Body(kFiles.Served(u"windowchecklist.dat"_s, "fedcba9876543210"));
     QTest::newRow("a file of another kind") << LoopbackHttpServer::Body(NewFile(u"windowfilterlist.dat"_s));
     QTest::newRow("connection cut halfway") << LoopbackHttpServer::Cut(good, good.size() / 2);
-    QTest::newRow("partial body without length") << LoopbackHttpServer::BodyWithoutLength(good.right(good.size() / 2));
+    QTest::newRow("partial body without length")
+        << LoopbackHttpServer::BodyWithoutLength(good.right(good.size() / 2));
     QTest::newRow("last byte missing") << LoopbackHttpServer::BodyWithoutLength(good.left(good.size() - 1));
     QTest::newRow("server error page") << LoopbackHttpServer::Body("<html>error</html>", 500);
     QTest::newRow("error text with status 200") << LoopbackHttpServer::Body("<html>no such file</html>");
@@ -168,8 +169,8 @@ void TestHttpDataFileDownload::refusesWithoutServerOrKey()
 void TestHttpDataFileDownload::stopsWhenAskedAndKeepsTheRest()
 {
     ServeAllNewFiles();
-    const DataFileDownloadReport report = DownloadDataFiles(
-        [](int fileIndex, const QString &, qint64, qint64) { return fileIndex < 2; });
+    const DataFileDownloadReport report =
+        DownloadDataFiles([](int fileIndex, const QString &, qint64, qint64) { return fileIndex < 2; });
     QCOMPARE(report.ReplacedCount(), 2);
     QCOMPARE(m_server->Requests().size(), 2); // the third file is never asked
     for (int i = 2; i < 5; ++i) {

@@ -76,14 +76,21 @@ void TestHttpGet::splitsUrls_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("http without port or path") << u"http://update.example.com"_s << u"http"_s << u"update.example.com"_s << 80 << u"/"_s;
-    QTest::newRow("https takes 443") << u"https://update.example.com/a/b"_s << u"https"_s << u"update.example.com"_s << 443 << u"/a/b"_s;
-    QTest::newRow("explicit port wins") << u"https://h.example:8443/x"_s << u"https"_s << u"h.example"_s << 8443 << u"/x"_s;
-    QTest::newRow("query stays in the path") << u"http://h/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s << u"http"_s << u"h"_s << 80
-                                             << u"/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s;
-    QTest::newRow("fragment is dropped") << u"http://h/p?q=1#top"_s << u"http"_s << u"h"_s << 80 << u"/p?q=1"_s;
-    QTest::newRow("scheme and host lower-cased") << u"HTTPS://Update.Example.COM/Path"_s << u"https"_s << u"update.example.com"_s << 443 << u"/Path"_s;
-    QTest::newRow("IPv6 host without brackets") << u"http://[::1]:8080/"_s << u"http"_s << u"::1"_s << 8080 << u"/"_s;
+    QTest::newRow("http without port or path")
+        << u"http://update.example.com"_s << u"http"_s << u"update.example.com"_s << 80 << u"/"_s;
+    QTest::newRow("https takes 443") << u"https://update.example.com/a/b"_s << u"https"_s
+                                     << u"update.example.com"_s << 443 << u"/a/b"_s;
+    QTest::newRow("explicit port wins")
+        << u"https://h.example:8443/x"_s << u"https"_s << u"h.example"_s << 8443 << u"/x"_s;
+    QTest::newRow("query stays in the path")
+        << u"http://h/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s << u"http"_s << u"h"_s << 80
+        << u"/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s;
+    QTest::newRow("fragment is dropped")
+        << u"http://h/p?q=1#top"_s << u"http"_s << u"h"_s << 80 << u"/p?q=1"_s;
+    QTest::newRow("scheme and host lower-cased")
+        << u"HTTPS://Update.Example.COM/Path"_s << u"https"_s << u"update.example.com"_s << 443 << u"/Path"_s;
+    QTest::newRow("IPv6 host without brackets")
+        << u"http://[::1]:8080/"_s << u"http"_s << u"::1"_s << 8080 << u"/"_s;
     QTest::newRow("other scheme takes 80") << u"ftp://h/f"_s << u"ftp"_s << u"h"_s << 80 << u"/f"_s;
     QTest::newRow("blanks around are ignored") << u"  http://h/p  "_s << u"http"_s << u"h"_s << 80 << u"/p"_s;
 }
@@ -122,12 +129,15 @@ void TestHttpGet::readsTextBodiesWhole_data()
     QTest::addColumn<Reply>("reply");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("exactly 102400 bytes") << LoopbackHttpServer::Body(Pattern(102400)) << QString::fromLatin1(Pattern(102400));
-    QTest::newRow("102401 bytes") << LoopbackHttpServer::Body(Pattern(102401)) << QString::fromLatin1(Pattern(102401));
-    QTest::newRow("102401 bytes without length") << LoopbackHttpServer::BodyWithoutLength(Pattern(102401))
-                                                 << QString::fromLatin1(Pattern(102401));
+    QTest::newRow("exactly 102400 bytes")
+        << LoopbackHttpServer::Body(Pattern(102400)) << QString::fromLatin1(Pattern(102400));
+    QTest::newRow("102401 bytes") << LoopbackHttpServer::Body(Pattern(102401))
+                                  << QString::fromLatin1(Pattern(102401));
+    QTest::newRow("102401 bytes without length")
+        << LoopbackHttpServer::BodyWithoutLength(Pattern(102401)) << QString::fromLatin1(Pattern(102401));
     QTest::newRow("empty body") << LoopbackHttpServer::Body(QByteArray()) << QString();
-    QTest::newRow("code page 949") << LoopbackHttpServer::Body(ToCp949(u"체크리스트 2024"_s)) << u"체크리스트 2024"_s;
+    QTest::newRow("code page 949") << LoopbackHttpServer::Body(ToCp949(u"체크리스트 2024"_s))
+                                   << u"체크리스트 2024"_s;
 }
 
 void TestHttpGet::readsTextBodiesWhole()
@@ -147,12 +157,15 @@ void TestHttpGet::boundsTheBody_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("at the limit") << LoopbackHttpServer::Body(Pattern(1000)) << qint64(1000) << kHttpOk;
-    QTest::newRow("announced one over") << LoopbackHttpServer::Body(Pattern(1001)) << qint64(1000) << kHttpErrorReplyTooLarge;
-    QTest::newRow("received one over, no length") << LoopbackHttpServer::BodyWithoutLength(Pattern(1001)) << qint64(1000)
-                                                  << kHttpErrorReplyTooLarge;
-    QTest::newRow("text limit") << LoopbackHttpServer::Body(Pattern(kHttpTextMaxBytes)) << kHttpTextMaxBytes << kHttpOk;
-    QTest::newRow("text limit, one over") << LoopbackHttpServer::BodyWithoutLength(Pattern(kHttpTextMaxBytes + 1))
-                                          << kHttpTextMaxBytes << kHttpErrorReplyTooLarge;
+    QTest::newRow("announced one over")
+        << LoopbackHttpServer::Body(Pattern(1001)) << qint64(1000) << kHttpErrorReplyTooLarge;
+    QTest::newRow("received one over, no length")
+        << LoopbackHttpServer::BodyWithoutLength(Pattern(1001)) << qint64(1000) << kHttpErrorReplyTooLarge;
+    QTest::newRow("text limit") << LoopbackHttpServer::Body(Pattern(kHttpTextMaxBytes)) << kHttpTextMaxBytes
+                                << kHttpOk;
+    QTest::newRow("text limit, one over")
+        << LoopbackHttpServer::BodyWithoutLength(Pattern(kHttpTextMaxBytes + 1)) << kHttpTextMaxBytes
+        << kHttpErrorReplyTooLarge;
 }
 
 void TestHttpGet::boundsTheBody()
@@ -176,13 +189,18 @@ void TestHttpGet::reportsFailures_data()
     QTest::addColumn<int>("status");
 
     const Reply good = LoopbackHttpServer::Body("fine");
-    QTest::newRow("stalled server") << LoopbackHttpServer::Stall() << u"http://127.0.0.1:{port}/x"_s << kHttpErrorTimeout << 0;
-    QTest::newRow("connection cut in the body") << LoopbackHttpServer::Cut(Pattern(5000), 2000) << u"http://127.0.0.1:{port}/x"_s
-                                                << kHttpErrorConnectionAborted << 0;
-    QTest::newRow("connection cut before the body") << LoopbackHttpServer::Cut(Pattern(10), 0) << u"http://127.0.0.1:{port}/x"_s
-                                                    << kHttpErrorConnectionAborted << 0;
-    QTest::newRow("status 404") << LoopbackHttpServer::Body("missing", 404) << u"http://127.0.0.1:{port}/x"_s << kHttpErrorBadStatus << 404;
-    QTest::newRow("status 500") << LoopbackHttpServer::Body("broken", 500) << u"http://127.0.0.1:{port}/x"_s << kHttpErrorBadStatus << 500;
+    QTest::newRow("stalled server") << LoopbackHttpServer::Stall() << u"http://127.0.0.1:{port}/x"_s
+                                    << kHttpErrorTimeout << 0;
+    QTest::newRow("connection cut in the body")
+        << LoopbackHttpServer::Cut(Pattern(5000), 2000) << u"http://127.0.0.1:{port}/x"_s
+        << kHttpErrorConnectionAborted << 0;
+    QTest::newRow("connection cut before the body")
+        << LoopbackHttpServer::Cut(Pattern(10), 0) << u"http://127.0.0.1:{port}/x"_s
+        << kHttpErrorConnectionAborted << 0;
+    QTest::newRow("status 404") << LoopbackHttpServer::Body("missing", 404) << u"http://127.0.0.1:{port}/x"_s
+                                << kHttpErrorBadStatus << 404;
+    QTest::newRow("status 500") << LoopbackHttpServer::Body("broken", 500) << u"http://127.0.0.1:{port}/x"_s
+                                << kHttpErrorBadStatus << 500;
     QTest::newRow("empty url") << good << QString() << kHttpErrorEmptyUrl << 0;
     QTest::newRow("not a url") << good << u"no url"_s << kHttpErrorInvalidUrl << 0;
     QTest::newRow("other scheme") << good << u"ftp://127.0.0.1/x"_s << kHttpErrorUnrecognizedScheme << 0;
@@ -198,7 +216,8 @@ void TestHttpGet::reportsFailures()
     server.SetReply(u"/x"_s, reply);
     QElapsedTimer clock;
     clock.start();
-    const HttpGetResult result = HttpGet(url.replace(u"{port}"_s, QString::number(server.Port())), ShortLimits());
+    const HttpGetResult result =
+        HttpGet(url.replace(u"{port}"_s, QString::number(server.Port())), ShortLimits());
     QVERIFY2(clock.elapsed() < 4500, "the request outlived its timeout");
     QCOMPARE(result.error, error);
     QTEST(result.status, "status");
@@ -272,7 +291,8 @@ void TestHttpGet::offlineMachineAsksNoRemoteHost()
 {
     SetNetworkStateProbe([] { return false; });
     QString text;
-    QCOMPARE(HttpGetText(u"http://update.example.com/cmmn/checklistDate.nis"_s, text), kHttpErrorCannotConnect);
+    QCOMPARE(HttpGetText(u"http://update.example.com/cmmn/checklistDate.nis"_s, text),
+             kHttpErrorCannotConnect);
 
     LoopbackHttpServer server; // this machine needs no network connection
     server.SetReply(u"/x"_s, LoopbackHttpServer::Body("here"));

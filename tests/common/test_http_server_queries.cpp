@@ -57,14 +57,17 @@ void TestHttpServerQueries::buildsUrlsFromTheServerSetting_data()
     QTest::addColumn<QString>("dateUrl");
     QTest::addColumn<QString>("downloadUrl");
 
-    QTest::newRow("plain base") << u"https://update.example.com"_s
-                                << u"https://update.example.com/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
-                                << u"https://update.example.com/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
-    QTest::newRow("trailing slashes dropped") << u"http://update.example.com:8080//"_s
-                                              << u"http://update.example.com:8080/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
-                                              << u"http://update.example.com:8080/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
-    QTest::newRow("with a path prefix") << u"https://h.example/qmk"_s << u"https://h.example/qmk/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
-                                        << u"https://h.example/qmk/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
+    QTest::newRow("plain base")
+        << u"https://update.example.com"_s
+        << u"https://update.example.com/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
+        << u"https://update.example.com/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
+    QTest::newRow("trailing slashes dropped")
+        << u"http://update.example.com:8080//"_s
+        << u"http://update.example.com:8080/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
+        << u"http://update.example.com:8080/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
+    QTest::newRow("with a path prefix")
+        << u"https://h.example/qmk"_s << u"https://h.example/qmk/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s
+        << u"https://h.example/qmk/cmmn/download.nis?type=file&filename=windowchecklist.dat"_s;
     QTest::newRow("empty: no server") << QString() << QString() << QString();
     QTest::newRow("not http: no server") << u"ftp://update.example.com"_s << QString() << QString();
     QTest::newRow("no address: no server") << u"update.example.com"_s << QString() << QString();
@@ -84,9 +87,12 @@ void TestHttpServerQueries::readsTheServerChecklistDate_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("object with a DATE") << QByteArray(R"({"DATE":"2024-05-01","OTHER":1})") << 200 << u"2024-05-01"_s;
-    QTest::newRow("Korean DATE in code page 949") << ToCp949(u"{\"DATE\":\"2024년 5월\"}"_s) << 200 << u"2024년 5월"_s;
-    QTest::newRow("DATE with a line break flattened") << QByteArray(R"({"DATE":"2024\n05"})") << 200 << u"2024 05"_s;
+    QTest::newRow("object with a DATE")
+        << QByteArray(R"({"DATE":"2024-05-01","OTHER":1})") << 200 << u"2024-05-01"_s;
+    QTest::newRow("Korean DATE in code page 949")
+        << ToCp949(u"{\"DATE\":\"2024년 5월\"}"_s) << 200 << u"2024년 5월"_s;
+    QTest::newRow("DATE with a line break flattened")
+        << QByteArray(R"({"DATE":"2024\n05"})") << 200 << u"2024 05"_s;
     QTest::newRow("no DATE") << QByteArray(R"({"VERSION":"3"})") << 200 << QString();
     QTest::newRow("DATE a number") << QByteArray(R"({"DATE":20240501})") << 200 << QString();
     QTest::newRow("DATE null") << QByteArray(R"({"DATE":null})") << 200 << QString();
@@ -97,7 +103,8 @@ void TestHttpServerQueries::readsTheServerChecklistDate_data()
     QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << 200 << QString();
     QTest::newRow("text after the object") << QByteArray(R"({"DATE":"2024-05-01"} x)") << 200 << QString();
     QTest::newRow("empty body") << QByteArray() << 200 << QString();
-    QTest::newRow("error status with a JSON body") << QByteArray(R"({"DATE":"2024-05-01"})") << 500 << QString();
+    QTest::newRow("error status with a JSON body")
+        << QByteArray(R"({"DATE":"2024-05-01"})") << 500 << QString();
 }
 
 void TestHttpServerQueries::readsTheServerChecklistDate()

@@ -12,7 +12,8 @@ namespace {
 class Receiver : public QObject
 {
 public:
-    struct Received {
+    struct Received
+    {
         int message;
         qint64 param;
         QString text;
@@ -30,8 +31,9 @@ protected:
             return QObject::event(e);
         const auto *inspect = static_cast<InspectEvent *>(e);
         const auto *version = dynamic_cast<InspectEventVersion *>(e);
-        received.append({inspect->Message(), inspect->Param(), inspect->Text(), version ? version->Version() : QString(),
-                         version ? version->Date() : QString(), QThread::currentThread() == thread()});
+        received.append({inspect->Message(), inspect->Param(), inspect->Text(),
+                         version ? version->Version() : QString(), version ? version->Date() : QString(),
+                         QThread::currentThread() == thread()});
         return true;
     }
 };
@@ -42,11 +44,7 @@ class CountedEvent : public InspectEvent
 public:
     static inline int alive = 0;
 
-    CountedEvent()
-        : InspectEvent(1127)
-    {
-        ++alive;
-    }
+    CountedEvent() : InspectEvent(1127) { ++alive; }
     ~CountedEvent() override { --alive; }
 };
 

@@ -57,7 +57,8 @@ void TestIptPackageRows::completePackageBecomesOnePackageFinding()
     // The members' cells joined highest finding row first: row 2 (DB_ID 12), then row 0 (DB_ID 40).
     QCOMPARE(ipt->SwList()->GetRowText(1),
              u"0\t500\tBluefin Systems\tBluefin Office(Pro)\t-\t-\t12-2.exe;40-0.exe;\tBluefin Systems\t"
-             "Bluefin Office(Pro)\t300000\tC:\\Program Files\\Part 12\\12-2.exe;C:\\Program Files\\Part 40\\40-0.exe;\t"
+             "Bluefin Office(Pro)\t300000\tC:\\Program Files\\Part 12\\12-2.exe;C:\\Program Files\\Part "
+             "40\\40-0.exe;\t"
              "2024-05-01;2024-05-01;\t-;-;\t1\t0\t-\t0\t-\t2024-05-02;2024-05-02;\t-\t-\t-"_s);
 }
 
@@ -73,13 +74,14 @@ void TestIptPackageRows::foldsWhatTheEditionsAllow_data()
         << QStringList{u"Bluefin Office(Pro)"_s, u"Bluefin Office(Pro)"_s}
         << QStringList{u"40-1.exe;12-0.exe;"_s, u"12-3.exe;40-2.exe;"_s};
     QTest::newRow("the full edition, then the plain one of the member left over")
-        << QStringList{u"40"_s, u"12"_s, u"12"_s} << 2 << QStringList{u"Bluefin Office(Pro)"_s, u"Bluefin Office"_s}
+        << QStringList{u"40"_s, u"12"_s, u"12"_s} << 2
+        << QStringList{u"Bluefin Office(Pro)"_s, u"Bluefin Office"_s}
         << QStringList{u"12-1.exe;40-0.exe;"_s, u"12-2.exe;"_s};
     QTest::newRow("members without an edition of their combination stay findings")
         << QStringList{u"40"_s, u"7"_s} << 0 << QStringList{u"Part 40"_s, u"Part 7"_s}
         << QStringList{u"40-0.exe"_s, u"7-1.exe"_s};
-    QTest::newRow("no member of any package") << QStringList{u"7"_s} << 0 << QStringList{u"Part 7"_s}
-                                              << QStringList{u"7-0.exe"_s};
+    QTest::newRow("no member of any package")
+        << QStringList{u"7"_s} << 0 << QStringList{u"Part 7"_s} << QStringList{u"7-0.exe"_s};
 }
 
 void TestIptPackageRows::foldsWhatTheEditionsAllow()
@@ -133,7 +135,8 @@ void TestIptPackageRows::packageFindingCountsOnTheTotalsPackageRow()
     QVERIFY(totals.AddIPT(foldedByAgent.get()));
     QCOMPARE(Column(*totals.SwList(), u"PRODUCT"_s), QStringList{u"Bluefin Office(Pro)"_s});
     QCOMPARE(Column(*totals.SwList(), u"INSTALL_CNT"_s), QStringList{u"2"_s});
-    QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s), (QStringList{u"40-1.exe;12-0.exe;"_s, u"12-1.exe;40-0.exe;"_s}));
+    QCOMPARE(Column(*totals.PcHistory(), u"EXE_FILE"_s),
+             (QStringList{u"40-1.exe;12-0.exe;"_s, u"12-1.exe;40-0.exe;"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestIptPackageRows)

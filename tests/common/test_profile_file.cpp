@@ -21,9 +21,12 @@ enum class FileEncoding { Cp949, Utf16Le, Utf8 };
 QByteArray encodeFile(FileEncoding encoding, const QString &text)
 {
     switch (encoding) {
-    case FileEncoding::Utf16Le: return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE).encode(text);
-    case FileEncoding::Utf8: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case FileEncoding::Cp949: break;
+    case FileEncoding::Utf16Le:
+        return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case FileEncoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case FileEncoding::Cp949:
+        break;
     }
     return ToCp949(text);
 }
@@ -124,26 +127,39 @@ void TestProfileFile::readValue_data()
     const QString s = u"Setting"_s;
     const QString k = u"Key"_s;
     QTest::newRow("names without regard to case") << u"[SETTING]\r\nkey=1\r\n"_s << s << k << true << u"1"_s;
-    QTest::newRow("blanks around names and value") << u"  [ Setting ]  \r\n \t Key \t=  a b \t\r\n"_s << s << k << true << u"a b"_s;
-    QTest::newRow("blanks around the names asked for") << u"[Setting]\r\nKey=1\r\n"_s << u" Setting "_s << u"\tKey "_s << true << u"1"_s;
+    QTest::newRow("blanks around names and value")
+        << u"  [ Setting ]  \r\n \t Key \t=  a b \t\r\n"_s << s << k << true << u"a b"_s;
+    QTest::newRow("blanks around the names asked for")
+        << u"[Setting]\r\nKey=1\r\n"_s << u" Setting "_s << u"\tKey "_s << true << u"1"_s;
     QTest::newRow("LF line ends") << u"[Setting]\nKey=v\n"_s << s << k << true << u"v"_s;
     QTest::newRow("last line without line end") << u"[Setting]\r\nKey=v"_s << s << k << true << u"v"_s;
-    QTest::newRow("double quotes removed, blanks inside kept") << u"[Setting]\r\nKey=\"  x  \"\r\n"_s << s << k << true << u"  x  "_s;
+    QTest::newRow("double quotes removed, blanks inside kept")
+        << u"[Setting]\r\nKey=\"  x  \"\r\n"_s << s << k << true << u"  x  "_s;
     QTest::newRow("single quotes removed") << u"[Setting]\r\nKey='x'\r\n"_s << s << k << true << u"x"_s;
-    QTest::newRow("empty quotes give an empty value") << u"[Setting]\r\nKey=\"\"\r\n"_s << s << k << true << QString();
-    QTest::newRow("only the outer pair removed") << u"[Setting]\r\nKey=\"\"x\"\"\r\n"_s << s << k << true << u"\"x\""_s;
+    QTest::newRow("empty quotes give an empty value")
+        << u"[Setting]\r\nKey=\"\"\r\n"_s << s << k << true << QString();
+    QTest::newRow("only the outer pair removed")
+        << u"[Setting]\r\nKey=\"\"x\"\"\r\n"_s << s << k << true << u"\"x\""_s;
     QTest::newRow("mismatched quotes kept") << u"[Setting]\r\nKey=\"x'\r\n"_s << s << k << true << u"\"x'"_s;
     QTest::newRow("a lone quote kept") << u"[Setting]\r\nKey=\"\r\n"_s << s << k << true << u"\""_s;
-    QTest::newRow("semicolon and equals inside a value") << u"[Setting]\r\nKey=a;b=c\r\n"_s << s << k << true << u"a;b=c"_s;
+    QTest::newRow("semicolon and equals inside a value")
+        << u"[Setting]\r\nKey=a;b=c\r\n"_s << s << k << true << u"a;b=c"_s;
     QTest::newRow("Korean value") << u"[Setting]\r\nKey=점검자\r\n"_s << s << k << true << u"점검자"_s;
-    QTest::newRow("text after the closing bracket ignored") << u"[Setting] ; options\r\nKey=1\r\n"_s << s << k << true << u"1"_s;
-    QTest::newRow("unclosed bracket starts no section") << u"[Setting]\r\n[Other\r\nKey=1\r\n"_s << s << k << true << u"1"_s;
-    QTest::newRow("first key of a name wins") << u"[Setting]\r\nKey=1\r\nKEY=2\r\n"_s << s << k << true << u"1"_s;
+    QTest::newRow("text after the closing bracket ignored")
+        << u"[Setting] ; options\r\nKey=1\r\n"_s << s << k << true << u"1"_s;
+    QTest::newRow("unclosed bracket starts no section")
+        << u"[Setting]\r\n[Other\r\nKey=1\r\n"_s << s << k << true << u"1"_s;
+    QTest::newRow("first key of a name wins")
+        << u"[Setting]\r\nKey=1\r\nKEY=2\r\n"_s << s << k << true << u"1"_s;
     QTest::newRow("comment line is no key") << u"[Setting]\r\n;Key=1\r\n"_s << s << k << false << QString();
-    QTest::newRow("line without equals is no key") << u"[Setting]\r\nKey\r\n"_s << s << k << false << QString();
-    QTest::newRow("key before any section belongs to none") << u"Key=1\r\n[Setting]\r\n"_s << s << k << false << QString();
-    QTest::newRow("key of another section") << u"[Setting]\r\n[RST]\r\nKey=1\r\n"_s << s << k << false << QString();
-    QTest::newRow("a repeated section is not read") << u"[Setting]\r\nA=1\r\n[setting]\r\nKey=2\r\n"_s << s << k << false << QString();
+    QTest::newRow("line without equals is no key")
+        << u"[Setting]\r\nKey\r\n"_s << s << k << false << QString();
+    QTest::newRow("key before any section belongs to none")
+        << u"Key=1\r\n[Setting]\r\n"_s << s << k << false << QString();
+    QTest::newRow("key of another section")
+        << u"[Setting]\r\n[RST]\r\nKey=1\r\n"_s << s << k << false << QString();
+    QTest::newRow("a repeated section is not read")
+        << u"[Setting]\r\nA=1\r\n[setting]\r\nKey=2\r\n"_s << s << k << false << QString();
 }
 
 void TestProfileFile::readValue()
@@ -162,14 +178,16 @@ void TestProfileFile::readValue()
 
 void TestProfileFile::readBound_data()
 {
-    QTest::addColumn<QString>("value");     // null: the key is missing
+    QTest::addColumn<QString>("value"); // null: the key is missing
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<int>("bufferChars");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("value shorter than the buffer") << u"8090"_s << u"x"_s << 16 << u"8090"_s;
-    QTest::newRow("value as long as the buffer minus one") << u"123456789012345"_s << QString() << 16 << u"123456789012345"_s;
-    QTest::newRow("value cut to the buffer minus one") << u"1234567890123456"_s << QString() << 16 << u"123456789012345"_s;
+    QTest::newRow("value as long as the buffer minus one")
+        << u"123456789012345"_s << QString() << 16 << u"123456789012345"_s;
+    QTest::newRow("value cut to the buffer minus one")
+        << u"1234567890123456"_s << QString() << 16 << u"123456789012345"_s;
     QTest::newRow("Korean value cut by characters") << u"가나다라"_s << QString() << 3 << u"가나"_s;
     QTest::newRow("default cut too") << QString() << u"2024-01-01xyz"_s << 11 << u"2024-01-01"_s;
     QTest::newRow("trailing blanks of the default dropped") << QString() << u" Y  "_s << 260 << u" Y"_s;
@@ -192,7 +210,7 @@ void TestProfileFile::readBound()
 
 void TestProfileFile::readInt_data()
 {
-    QTest::addColumn<QString>("value");     // null: the key is missing
+    QTest::addColumn<QString>("value"); // null: the key is missing
     QTest::addColumn<int>("expected");
 
     QTest::newRow("missing key gives the default") << QString() << 19;
@@ -226,16 +244,19 @@ void TestProfileFile::readInt()
 
 void TestProfileFile::keysInFileOrder()
 {
-    const ProfileFile file = fixture("Orphan=1\r\n[CertFileList]\r\nFile1=a.pdf\r\n; File9=x\r\nFile2 = b.hwp\r\n"
-                                     "FILE1=again\r\n[RST]\r\nArea=1\r\n");
+    const ProfileFile file =
+        fixture("Orphan=1\r\n[CertFileList]\r\nFile1=a.pdf\r\n; File9=x\r\nFile2 = b.hwp\r\n"
+                "FILE1=again\r\n[RST]\r\nArea=1\r\n");
     QCOMPARE(file.Keys(u"certfilelist"), (QStringList{u"File1"_s, u"File2"_s}));
     QCOMPARE(file.Keys(u"Missing"), QStringList());
 }
 
 void TestProfileFile::writeKeepsEveryOtherByte()
 {
-    const QByteArray before = ToCp949(u"; 퀼마크 설정\r\n"_s) + "Orphan=1\r\n\r\n[Setting]\r\nIsDetail=0\n"
-                              "  IsFont = 0  \r\n\xB0\xA1 \xFF\xFF not a key\r\n; comment\r\n\r\n[RST]\r\nArea=3";
+    const QByteArray before =
+        ToCp949(u"; 퀼마크 설정\r\n"_s)
+        + "Orphan=1\r\n\r\n[Setting]\r\nIsDetail=0\n"
+          "  IsFont = 0  \r\n\xB0\xA1 \xFF\xFF not a key\r\n; comment\r\n\r\n[RST]\r\nArea=3";
     ProfileFile file = fixture(before);
 
     QVERIFY(file.Write(u"setting", u"ISFONT", u"1"));
@@ -251,24 +272,23 @@ void TestProfileFile::writeKeepsEveryOtherByte()
 
 void TestProfileFile::writePlacesLines_data()
 {
-    QTest::addColumn<QByteArray>("before");   // null: no file
+    QTest::addColumn<QByteArray>("before"); // null: no file
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("new key after the last key of its section")
-        << QByteArray("[Setting]\r\nA=1\r\n; note\r\n\r\n[RST]\r\nB=2\r\n") << u"SETTING"_s << u"New"_s << u"x"_s
-        << QByteArray("[Setting]\r\nA=1\r\nNew=x\r\n; note\r\n\r\n[RST]\r\nB=2\r\n");
+        << QByteArray("[Setting]\r\nA=1\r\n; note\r\n\r\n[RST]\r\nB=2\r\n") << u"SETTING"_s << u"New"_s
+        << u"x"_s << QByteArray("[Setting]\r\nA=1\r\nNew=x\r\n; note\r\n\r\n[RST]\r\nB=2\r\n");
     QTest::newRow("new key of a section without keys goes under its header")
         << QByteArray("[Setting]\r\n; note\r\n[RST]\r\nB=2\r\n") << u"Setting"_s << u"New"_s << u"x"_s
         << QByteArray("[Setting]\r\nNew=x\r\n; note\r\n[RST]\r\nB=2\r\n");
     QTest::newRow("new section at the end, after a last line without line end")
         << QByteArray("[Setting]\r\nA=1") << u"Print"_s << u"header"_s << u"&w"_s
         << QByteArray("[Setting]\r\nA=1\r\n[Print]\r\nheader=&w\r\n");
-    QTest::newRow("LF file gets LF lines")
-        << QByteArray("[Setting]\nA=1\n") << u"RST"_s << u"Area"_s << u"0"_s
-        << QByteArray("[Setting]\nA=1\n[RST]\nArea=0\n");
+    QTest::newRow("LF file gets LF lines") << QByteArray("[Setting]\nA=1\n") << u"RST"_s << u"Area"_s
+                                           << u"0"_s << QByteArray("[Setting]\nA=1\n[RST]\nArea=0\n");
     QTest::newRow("existing key keeps its spelling and layout")
         << QByteArray("[Setting]\r\n  KEY =  \"old\"  \r\n") << u"setting"_s << u"key"_s << u"new"_s
         << QByteArray("[Setting]\r\n  KEY =  new\r\n");
@@ -277,8 +297,8 @@ void TestProfileFile::writePlacesLines_data()
         << QByteArray("[Setting]\r\nK=3\r\nK=2\r\n");
     QTest::newRow("empty value") << QByteArray("[Setting]\r\nK=1\r\n") << u"Setting"_s << u"K"_s << QString()
                                  << QByteArray("[Setting]\r\nK=\r\n");
-    QTest::newRow("new file is CR LF") << QByteArray() << u"Setting"_s << u"IsClose"_s << u"0"_s
-                                       << QByteArray("[Setting]\r\nIsClose=0\r\n");
+    QTest::newRow("new file is CR LF")
+        << QByteArray() << u"Setting"_s << u"IsClose"_s << u"0"_s << QByteArray("[Setting]\r\nIsClose=0\r\n");
     QTest::newRow("empty file") << QByteArray("") << u"Setting"_s << u"IsClose"_s << u"0"_s
                                 << QByteArray("[Setting]\r\nIsClose=0\r\n");
 }
@@ -328,8 +348,9 @@ void TestProfileFile::fileKeepsItsEncoding()
     QVERIFY(file.Write(u"RST", u"Regulator", u"점검자"));
     QVERIFY(file.Write(u"RST", u"ReguOrgan", u"2"));
     QVERIFY(file.Write(u"CertFileList", u"File1", u"사업자등록증.pdf"));
-    QCOMPARE(fileBytes(file.Path()), encodeFile(encoding, u"; 설정\r\n[RST]\r\nRegulator=점검자\r\nArea=1\r\nReguOrgan=2\r\n"
-                                                           u"[CertFileList]\r\nFile1=사업자등록증.pdf\r\n"_s));
+    QCOMPARE(fileBytes(file.Path()),
+             encodeFile(encoding, u"; 설정\r\n[RST]\r\nRegulator=점검자\r\nArea=1\r\nReguOrgan=2\r\n"
+                                  u"[CertFileList]\r\nFile1=사업자등록증.pdf\r\n"_s));
     QCOMPARE(file.Read(u"CertFileList", u"File1"), std::optional<QString>(u"사업자등록증.pdf"_s));
 }
 
@@ -412,7 +433,8 @@ void TestProfileFile::failedWriteLeavesOldFile()
     QVERIFY(unchanged);
     QVERIFY(!removed);
     QCOMPARE(fileBytes(file.Path()), before);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{QStringView(kQmkSettingFileName).toString()});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files),
+             QStringList{QStringView(kQmkSettingFileName).toString()});
 }
 
 void TestProfileFile::writeWithoutItsFolderFails()
@@ -421,7 +443,8 @@ void TestProfileFile::writeWithoutItsFolderFails()
     writeBytes(regularFile, "x");
     QVERIFY(!ProfileFile(regularFile + u"/QmkSetting.ini"_s).Write(u"Setting", u"IsClose", u"0"));
     QVERIFY(!ProfileFile(folder_->filePath(u"missing/QmkSetting.ini"_s)).Write(u"Setting", u"IsClose", u"0"));
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"plain.txt"_s});
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"plain.txt"_s});
 }
 
 void TestProfileFile::readersSeeWholeFilesDuringWrites()

@@ -99,12 +99,12 @@ void TestQmkListRows::sortDirections_data()
     QTest::addColumn<int>("lastOrder");
 
     // Rows (column 0, column 1): (b, 2), (c, 1), (a, 3).
-    QTest::newRow("first sort ascending") << QList<int>{0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs}
-                                          << int(Qt::AscendingOrder);
-    QTest::newRow("same column twice: descending") << QList<int>{0, 0} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs}
-                                                   << int(Qt::DescendingOrder);
-    QTest::newRow("third time ascending again") << QList<int>{0, 0, 0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs}
-                                                << int(Qt::AscendingOrder);
+    QTest::newRow("first sort ascending")
+        << QList<int>{0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << int(Qt::AscendingOrder);
+    QTest::newRow("same column twice: descending")
+        << QList<int>{0, 0} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs} << int(Qt::DescendingOrder);
+    QTest::newRow("third time ascending again")
+        << QList<int>{0, 0, 0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << int(Qt::AscendingOrder);
     QTest::newRow("another column starts ascending")
         << QList<int>{0, 1} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs} << int(Qt::AscendingOrder);
     QTest::newRow("each column keeps its own direction")
@@ -140,8 +140,9 @@ void TestQmkListRows::sortMixedText_data()
     QTest::newRow("hangul after latin, by syllable code")
         << QStringList{u"하늘"_qs, u"가나다"_qs, u"Office"_qs, u"한글"_qs, u"가"_qs}
         << QStringList{u"Office"_qs, u"가"_qs, u"가나다"_qs, u"하늘"_qs, u"한글"_qs};
-    QTest::newRow("upper case before lower case") << QStringList{u"beta"_qs, u"Beta"_qs, u"alpha"_qs, u"Alpha"_qs}
-                                                  << QStringList{u"Alpha"_qs, u"Beta"_qs, u"alpha"_qs, u"beta"_qs};
+    QTest::newRow("upper case before lower case")
+        << QStringList{u"beta"_qs, u"Beta"_qs, u"alpha"_qs, u"Alpha"_qs}
+        << QStringList{u"Alpha"_qs, u"Beta"_qs, u"alpha"_qs, u"beta"_qs};
     QTest::newRow("numbers and dashes as text") << QStringList{u"10"_qs, u"9"_qs, u"100"_qs, u"-"_qs}
                                                 << QStringList{u"-"_qs, u"10"_qs, u"100"_qs, u"9"_qs};
     QTest::newRow("mixed scripts and a surrogate pair")
@@ -210,7 +211,8 @@ void TestQmkListRows::insertPosition_data()
     QTest::newRow("-1 appends") << -1 << 3 << appended;
     QTest::newRow("another negative appends") << -7 << 3 << appended;
     QTest::newRow("at 0 goes first") << 0 << 0 << QStringList{u"x"_qs, u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("in the middle, returns its place") << 1 << 1 << QStringList{u"a"_qs, u"x"_qs, u"b"_qs, u"c"_qs};
+    QTest::newRow("in the middle, returns its place")
+        << 1 << 1 << QStringList{u"a"_qs, u"x"_qs, u"b"_qs, u"c"_qs};
 }
 
 void TestQmkListRows::insertPosition()

@@ -8,19 +8,35 @@
 namespace {
 
 // A #SWLIST row with distinct values in the shown columns.
-QStringList findingFields(const QString &swType = QStringLiteral("0"), const QString &etc = QStringLiteral("비고"))
+QStringList findingFields(const QString &swType = QStringLiteral("0"),
+                          const QString &etc = QStringLiteral("비고"))
 {
-    return {u"1"_qs,       u"77"_qs,        u"Comp"_qs,     u"Prod"_qs,     u"1.0"_qs,       u"orig.exe"_qs,
-            u"run.exe"_qs, u"가나소프트"_qs, u"가나편집기"_qs, u"0"_qs,        u"C:\\Ga"_qs,     u"2024-02-02"_qs,
-            u"SN-1"_qs,    swType,         u"0"_qs,        u"-"_qs,        u"0"_qs,         etc,
-            u"2024-01-01"_qs, u"HKLM\\Ga"_qs, u"https://ga.example"_qs, u"LIC-9"_qs};
+    return {u"1"_qs,          u"77"_qs,         u"Comp"_qs,
+            u"Prod"_qs,       u"1.0"_qs,        u"orig.exe"_qs,
+            u"run.exe"_qs,    u"가나소프트"_qs, u"가나편집기"_qs,
+            u"0"_qs,          u"C:\\Ga"_qs,     u"2024-02-02"_qs,
+            u"SN-1"_qs,       swType,           u"0"_qs,
+            u"-"_qs,          u"0"_qs,          etc,
+            u"2024-01-01"_qs, u"HKLM\\Ga"_qs,   u"https://ga.example"_qs,
+            u"LIC-9"_qs};
 }
 
 QStringList shownCells(const QString &number, const QString &type, const QString &etc, const QString &lic,
                        const QString &reg)
 {
-    return {number, u"1"_qs, type, u"가나소프트"_qs, u"가나편집기"_qs, u"SN-1"_qs, u"2024-01-01"_qs,
-            u"2024-02-02"_qs, u"run.exe"_qs, u"C:\\Ga"_qs, etc, lic, reg};
+    return {number,
+            u"1"_qs,
+            type,
+            u"가나소프트"_qs,
+            u"가나편집기"_qs,
+            u"SN-1"_qs,
+            u"2024-01-01"_qs,
+            u"2024-02-02"_qs,
+            u"run.exe"_qs,
+            u"C:\\Ga"_qs,
+            etc,
+            lic,
+            reg};
 }
 
 } // namespace
@@ -46,10 +62,11 @@ void TestResultsRows::liveRow_data()
     QTest::addColumn<QStringList>("cells");
 
     QTest::newRow("seventh row") << findingFields() << 6
-                                 << shownCells(u"007"_qs, u"상용"_qs, u"비고"_qs, u"LIC-9"_qs, u"HKLM\\Ga"_qs);
-    QTest::newRow("ETC - shows empty, SW_TYPE 8 a font") << findingFields(u"8"_qs, u"-"_qs) << 999
-                                                          << shownCells(u"1000"_qs, u"폰트"_qs, QString(), u"LIC-9"_qs,
-                                                                        u"HKLM\\Ga"_qs);
+                                 << shownCells(u"007"_qs, u"상용"_qs, u"비고"_qs, u"LIC-9"_qs,
+                                               u"HKLM\\Ga"_qs);
+    QTest::newRow("ETC - shows empty, SW_TYPE 8 a font")
+        << findingFields(u"8"_qs, u"-"_qs) << 999
+        << shownCells(u"1000"_qs, u"폰트"_qs, QString(), u"LIC-9"_qs, u"HKLM\\Ga"_qs);
 }
 
 void TestResultsRows::liveRow()

@@ -122,10 +122,13 @@ void TestRstAddIpt::newRowsOfAnInspection()
     QVERIFY(m_result->AddIPTs({RstFixture::InspectionFileName(RstFixture::kBrandPcA)}, nullptr, prompt));
     QCOMPARE(m_result->UserInfo()->GetRowText(3),
              u"3\t영업팀\tSALES-01\t최지우\tIntel\tWindows 11 Pro\t0\t10.0.0.31\ti7-12700"_qs);
-    QCOMPARE(m_result->SwList()->GetRowText(4), u"4\t1\t101\tMicrosoft\tWindows 11 Pro\t1000\t1\tOS\t1\t-\t-\t-\t1"_qs);
+    QCOMPARE(m_result->SwList()->GetRowText(4),
+             u"4\t1\t101\tMicrosoft\tWindows 11 Pro\t1000\t1\tOS\t1\t-\t-\t-\t1"_qs);
     // Findings are taken sorted by company: Bluefin, Hanbit, then the OS.
-    QCOMPARE(m_result->PcHistory()->GetRowText(8), u"3\t2\tbpdf.exe\tC:\\Apps\\Bluefin\t2024-01-02\tSN-bpdf.exe\t2024-01-03"_qs);
-    QCOMPARE(m_result->PcHistory()->GetRowText(9), u"3\t1\thword.exe\tC:\\Apps\\Hanbit\t2024-01-02\tSN-hword.exe\t2024-01-03"_qs);
+    QCOMPARE(m_result->PcHistory()->GetRowText(8),
+             u"3\t2\tbpdf.exe\tC:\\Apps\\Bluefin\t2024-01-02\tSN-bpdf.exe\t2024-01-03"_qs);
+    QCOMPARE(m_result->PcHistory()->GetRowText(9),
+             u"3\t1\thword.exe\tC:\\Apps\\Hanbit\t2024-01-02\tSN-hword.exe\t2024-01-03"_qs);
     QCOMPARE(m_result->PcHistory()->GetRowText(10),
              u"3\t4\tntoskrnl.exe\tC:\\Apps\\Microsoft\t2024-01-02\tSN-ntoskrnl.exe\t2024-01-03"_qs);
 }
@@ -137,10 +140,14 @@ void TestRstAddIpt::matchingByDisplayNames_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("counted"); // "ID:INSTALL_CNT:RIGHT_CNT" of the program counted
 
-    QTest::newRow("product in other case") << u"1"_qs << u"Hanbit"_qs << u"HANBIT WORD 2022"_qs << u"1:3:1"_qs;
-    QTest::newRow("both names in other case") << u"1"_qs << u"HANBIT"_qs << u"hanbit word 2022"_qs << u"1:3:1"_qs;
-    QTest::newRow("same names, other GUBUN: new row") << u"2"_qs << u"Hanbit"_qs << u"Hanbit Word 2022"_qs << u"4:1:0"_qs;
-    QTest::newRow("another product: new row") << u"1"_qs << u"Hanbit"_qs << u"Hanbit Word 2024"_qs << u"4:1:0"_qs;
+    QTest::newRow("product in other case")
+        << u"1"_qs << u"Hanbit"_qs << u"HANBIT WORD 2022"_qs << u"1:3:1"_qs;
+    QTest::newRow("both names in other case")
+        << u"1"_qs << u"HANBIT"_qs << u"hanbit word 2022"_qs << u"1:3:1"_qs;
+    QTest::newRow("same names, other GUBUN: new row")
+        << u"2"_qs << u"Hanbit"_qs << u"Hanbit Word 2022"_qs << u"4:1:0"_qs;
+    QTest::newRow("another product: new row")
+        << u"1"_qs << u"Hanbit"_qs << u"Hanbit Word 2024"_qs << u"4:1:0"_qs;
 }
 
 void TestRstAddIpt::matchingByDisplayNames()
@@ -152,11 +159,13 @@ void TestRstAddIpt::matchingByDisplayNames()
     QStringList finding = RstFixture::Finding(gubun, u"40"_qs, company, product, u"-"_qs, u"hword.exe"_qs);
     finding[2] = u"Other"_qs;
     finding[3] = u"Other"_qs;
-    const QString path = writeInspection(u"one.ipt"_qs, RstFixture::InspectionWith(QStringList(8, u"-"_qs), {finding}));
+    const QString path =
+        writeInspection(u"one.ipt"_qs, RstFixture::InspectionWith(QStringList(8, u"-"_qs), {finding}));
     CFileIPT ipt;
     QVERIFY(ipt.Open(path, true, CFileFramework::Access::ReadOnly));
     QVERIFY(m_result->AddIPT(&ipt));
-    QVERIFY2(RstFixture::ProgramCounts(*m_result).contains(counted), qPrintable(RstFixture::ProgramCounts(*m_result).join(u' ')));
+    QVERIFY2(RstFixture::ProgramCounts(*m_result).contains(counted),
+             qPrintable(RstFixture::ProgramCounts(*m_result).join(u' ')));
     QCOMPARE(m_result->SwList()->GetRowCount(), counted.startsWith(u"4:"_qs) ? 5 : 4);
 }
 
@@ -202,7 +211,8 @@ void TestRstAddIpt::failuresAnsweredNoThenYes()
                                nullptr, prompt));
     QCOMPARE(prompt.Shown(), QStringList({u"gone-1.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs,
                                           u"gone-2.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"_qs}));
-    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2")); // as after the first two files
+    QCOMPARE(RstFixture::ProgramCounts(*m_result),
+             RstFixture::Words("0:3:2 1:3:1 2:3:2 3:2:0 4:2:2")); // as after the first two files
     QCOMPARE(m_result->UserInfo()->GetRowCount(), 5);
 }
 
@@ -228,7 +238,8 @@ void TestRstAddIpt::packagesFoldIntoResultRows()
     QCOMPARE(m_result->PackageFile(), &packages);
     // Hanbit Word (40) and Bluefin PDF (12) of the PC become one package row; the result's own rows stay.
     QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0 4:1:0 5:1:1"));
-    QCOMPARE(m_result->SwList()->GetRowText(4), u"4\t0\t9001\tHanbit\tHanbit Office(Pro)\t650000\t1\t-\t1\t-\t-\t-\t0"_qs);
+    QCOMPARE(m_result->SwList()->GetRowText(4),
+             u"4\t0\t9001\tHanbit\tHanbit Office(Pro)\t650000\t1\t-\t1\t-\t-\t-\t0"_qs);
     QCOMPARE(m_result->PcHistory()->GetRowText(8),
              u"3\t4\thword.exe;bpdf.exe;\tC:\\Apps\\Hanbit;C:\\Apps\\Bluefin;\t2024-01-02;2024-01-02;\t"
              "SN-hword.exe;SN-bpdf.exe;\t2024-01-03;2024-01-03;"_qs);

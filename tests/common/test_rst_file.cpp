@@ -24,8 +24,9 @@ QString writeResult(const QString &name, const QString &text)
 
 QString userLine(int cells)
 {
-    QStringList values = {u"0"_qs, u"총무팀"_qs, u"GA-01"_qs, u"김철수"_qs, u"Intel"_qs, u"Windows 10 Pro"_qs,
-                          u"0"_qs, u"10.0.0.11"_qs, u"i5-8500"_qs, u"extra"_qs};
+    QStringList values = {u"0"_qs,       u"총무팀"_qs,         u"GA-01"_qs, u"김철수"_qs,
+                          u"Intel"_qs,   u"Windows 10 Pro"_qs, u"0"_qs,     u"10.0.0.11"_qs,
+                          u"i5-8500"_qs, u"extra"_qs};
     return values.mid(0, cells).join(QLatin1Char('\t'));
 }
 
@@ -81,8 +82,8 @@ void TestRstFile::loadsFiveSections()
     QCOMPARE(result.SwList()->GetRowCount(), 4);
     QCOMPARE(result.SwList()->GetColumns().size(), 13);
     QCOMPARE(result.PcHistory()->GetRowCount(), 8);
-    for (const QString &name : {CFileRST::kHeader, CFileRST::kBaseInfo, CFileRST::kUserInfo, CFileRST::kSwList,
-                                CFileRST::kPcHistory})
+    for (const QString &name : {CFileRST::kHeader, CFileRST::kBaseInfo, CFileRST::kUserInfo,
+                                CFileRST::kSwList, CFileRST::kPcHistory})
         QVERIFY(result.GetTable(name));
     QVERIFY(!result.GetTable(u"#swlist"_qs));
 }
@@ -127,7 +128,8 @@ void TestRstFile::userInfoOfEightCellsGetsCpu()
 {
     QFETCH(int, cells);
     QFETCH(QString, cpu);
-    const QList<QStringList> users = {userLine(9).split(QLatin1Char('\t')), userLine(cells).split(QLatin1Char('\t')),
+    const QList<QStringList> users = {userLine(9).split(QLatin1Char('\t')),
+                                      userLine(cells).split(QLatin1Char('\t')),
                                       userLine(9).split(QLatin1Char('\t'))};
     QString text = RstFixture::ResultWith(users, {}, {});
     CFileRST result;
@@ -147,11 +149,11 @@ void TestRstFile::openFailures_data()
     QTest::newRow("no #BASEINFO markers")
         << QString(RstFixture::ResultText()).remove(u"#BASEINFO_START\n"_qs).remove(u"#BASEINFO_END\n"_qs)
         << u"RST DAMAGED"_qs;
-    QTest::newRow("#PCHISTORY end before start")
-        << QString(RstFixture::ResultText()).replace(u"#PCHISTORY_END"_qs, u"#PCHISTORY_X"_qs)
-                                             .replace(u"#PCHISTORY_START"_qs, u"#PCHISTORY_END"_qs)
-                                             .replace(u"#PCHISTORY_X"_qs, u"#PCHISTORY_START"_qs)
-        << u"RST DAMAGED"_qs;
+    QTest::newRow("#PCHISTORY end before start") << QString(RstFixture::ResultText())
+                                                        .replace(u"#PCHISTORY_END"_qs, u"#PCHISTORY_X"_qs)
+                                                        .replace(u"#PCHISTORY_START"_qs, u"#PCHISTORY_END"_qs)
+                                                        .replace(u"#PCHISTORY_X"_qs, u"#PCHISTORY_START"_qs)
+                                                 << u"RST DAMAGED"_qs;
 }
 
 void TestRstFile::openFailures()
@@ -224,7 +226,8 @@ void TestRstFile::resetTableHandsOverTheOldTable()
     QCOMPARE(fresh->GetColumns(), old->GetColumns());
     QCOMPARE(fresh->GetColumns().size(), columns);
     QCOMPARE(fresh->GetRowCount(), 0);
-    QCOMPARE(dynamic_cast<const CTableSingle *>(fresh) != nullptr, dynamic_cast<const CTableSingle *>(before) != nullptr);
+    QCOMPARE(dynamic_cast<const CTableSingle *>(fresh) != nullptr,
+             dynamic_cast<const CTableSingle *>(before) != nullptr);
 
     QVERIFY(result.ResetTable(name, true));
     QVERIFY(result.GetTable(name) != fresh);

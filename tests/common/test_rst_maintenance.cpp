@@ -82,13 +82,17 @@ void TestRstMaintenance::deleteInstallations_data()
     const QStringList untouched = RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0");
     const QStringList allHistory = RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("second of three: the second in table order")
-        << 0 << Rows{2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0") << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+        << 0 << Rows{2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0")
+        << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("an ordinal given twice deletes one")
-        << 0 << Rows{2, 2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0") << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
+        << 0 << Rows{2, 2} << true << RstFixture::Words("0:2:2 1:2:1 2:2:2 3:1:0")
+        << RstFixture::Words("0/0 2/0 0/1 2/1 1/2 2/2 2/3");
     QTest::newRow("RIGHT_CNT kept within INSTALL_CNT")
-        << 2 << Rows{1} << true << RstFixture::Words("0:3:2 1:2:1 2:1:1 3:1:0") << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 2/2 2/3");
+        << 2 << Rows{1} << true << RstFixture::Words("0:3:2 1:2:1 2:1:1 3:1:0")
+        << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 2/2 2/3");
     QTest::newRow("all of them: the program goes")
-        << 1 << Rows{2, 1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
+        << 1 << Rows{2, 1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0")
+        << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
     QTest::newRow("no such ordinal") << 3 << Rows{2} << false << untouched << allHistory;
     QTest::newRow("no ordinals") << 0 << Rows{} << false << untouched << allHistory;
     QTest::newRow("no such program") << 4 << Rows{1} << false << untouched << allHistory;
@@ -113,12 +117,13 @@ void TestRstMaintenance::deleteSwRows_data()
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<QStringList>("history");
 
-    QTest::newRow("one program with its history")
-        << Rows{1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
+    QTest::newRow("one program with its history") << Rows{1} << true << RstFixture::Words("0:3:2 2:2:2 3:1:0")
+                                                  << RstFixture::Words("0/0 1/0 2/0 1/2 2/2 2/3");
     QTest::newRow("a row given twice: its neighbour stays")
         << Rows{1, 2, 1} << true << RstFixture::Words("0:3:2 3:1:0") << RstFixture::Words("0/0 1/0 2/0 2/3");
     QTest::newRow("rows outside the table are passed over")
-        << Rows{7, 3, -1} << true << RstFixture::Words("0:3:2 1:2:1 2:2:2") << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2");
+        << Rows{7, 3, -1} << true << RstFixture::Words("0:3:2 1:2:1 2:2:2")
+        << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2");
     QTest::newRow("no rows") << Rows{} << false << RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0")
                              << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
 }
@@ -143,11 +148,14 @@ void TestRstMaintenance::deleteUserRows_data()
     QTest::addColumn<QStringList>("history");
 
     QTest::newRow("the assembled PC: its only program goes, counts recounted")
-        << Rows{2} << true << RstFixture::Words("0 1") << RstFixture::Words("0:2:2 1:1:1 2:1:1") << RstFixture::Words("0/0 1/0 0/1 1/2");
+        << Rows{2} << true << RstFixture::Words("0 1") << RstFixture::Words("0:2:2 1:1:1 2:1:1")
+        << RstFixture::Words("0/0 1/0 0/1 1/2");
     QTest::newRow("a row given twice: its neighbour stays")
-        << Rows{0, 0} << true << RstFixture::Words("1 2") << RstFixture::Words("0:2:2 1:1:1 2:2:2 3:1:0") << RstFixture::Words("1/0 2/0 2/1 1/2 2/2 2/3");
+        << Rows{0, 0} << true << RstFixture::Words("1 2") << RstFixture::Words("0:2:2 1:1:1 2:2:2 3:1:0")
+        << RstFixture::Words("1/0 2/0 2/1 1/2 2/2 2/3");
     QTest::newRow("every PC") << Rows{0, 1, 2} << true << QStringList() << QStringList() << QStringList();
-    QTest::newRow("no rows") << Rows{} << false << RstFixture::Words("0 1 2") << RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0")
+    QTest::newRow("no rows") << Rows{} << false << RstFixture::Words("0 1 2")
+                             << RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0")
                              << RstFixture::Words("0/0 1/0 2/0 0/1 2/1 1/2 2/2 2/3");
 }
 
@@ -214,7 +222,8 @@ void TestRstMaintenance::recountInstalls()
     QVERIFY(m_result->SwList()->SetValue(0, u"RIGHT_CNT"_qs, rightCount));
     QVERIFY(m_result->UserInfo()->AddRow(QStringList{u"3"_qs} + QStringList(8, u"-"_qs)) >= 0);
     QVERIFY(m_result->RecountInstalls());
-    QCOMPARE(RstFixture::ProgramCounts(*m_result), QStringList({u"0:"_qs + expected, u"1:2:1"_qs, u"2:2:2"_qs, u"3:1:0"_qs}));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result),
+             QStringList({u"0:"_qs + expected, u"1:2:1"_qs, u"2:2:2"_qs, u"3:1:0"_qs}));
     QCOMPARE(m_result->BaseInfo()->GetValue(0, u"PC_COUNT"_qs), u"4"_qs);
     QCOMPARE(m_result->BaseInfo()->GetValue(0, u"CORP_NAME"_qs), u"한빛전자"_qs); // the rest of the row stays
 }
@@ -245,8 +254,10 @@ void TestRstMaintenance::sortSwList_data()
     QTest::addColumn<QString>("secondKey");
     QTest::addColumn<QStringList>("ids");
 
-    const QList<QStringList> rows = {{u"0"_qs, u"b"_qs, u"Y"_qs}, {u"1"_qs, u"A"_qs, u"z"_qs},
-                                     {u"2"_qs, u"B"_qs, u"x"_qs}, {u"3"_qs, u"a"_qs, u"z"_qs},
+    const QList<QStringList> rows = {{u"0"_qs, u"b"_qs, u"Y"_qs},
+                                     {u"1"_qs, u"A"_qs, u"z"_qs},
+                                     {u"2"_qs, u"B"_qs, u"x"_qs},
+                                     {u"3"_qs, u"a"_qs, u"z"_qs},
                                      {u"4"_qs, u"b"_qs, u"y"_qs}};
     QTest::newRow("company, then product, ascending, without regard to case")
         << rows << u"COMPANY"_qs << true << u"PRODUCT"_qs << RstFixture::Words("1 3 2 0 4");

@@ -26,17 +26,18 @@ QString rstFolder()
 QString otherResultText()
 {
     const auto user = [](const QString &id, const QString &pc) {
-        return QStringList{id, u"영업팀"_qs, pc, u"-"_qs, u"Intel"_qs, u"Windows 10 Pro"_qs, u"0"_qs, u"-"_qs, u"-"_qs};
+        return QStringList{id,      u"영업팀"_qs, pc,     u"-"_qs, u"Intel"_qs, u"Windows 10 Pro"_qs,
+                           u"0"_qs, u"-"_qs,      u"-"_qs};
     };
     const auto installation = [](const QString &pc, const QString &program, const QString &exe) {
         return QStringList{pc, program, exe, u"C:\\Apps"_qs, u"2023-05-01"_qs, u"-"_qs, u"2023-05-02"_qs};
     };
     return RstFixture::ResultWith(
         {user(u"7"_qs, u"SALES-07"_qs), user(u"9"_qs, u"SALES-09"_qs)},
-        {{u"5"_qs, u"1"_qs, u"40"_qs, u"HANBIT"_qs, u"HANBIT WORD 2022"_qs, u"150000"_qs, u"2"_qs, u"-"_qs, u"1"_qs,
-          u"-"_qs, u"-"_qs, u"-"_qs, u"1"_qs},
-         {u"8"_qs, u"1"_qs, u"77"_qs, u"Acme"_qs, u"Acme Draw"_qs, u"90000"_qs, u"2"_qs, u"-"_qs, u"1"_qs, u"-"_qs,
-          u"-"_qs, u"-"_qs, u"2"_qs}},
+        {{u"5"_qs, u"1"_qs, u"40"_qs, u"HANBIT"_qs, u"HANBIT WORD 2022"_qs, u"150000"_qs, u"2"_qs, u"-"_qs,
+          u"1"_qs, u"-"_qs, u"-"_qs, u"-"_qs, u"1"_qs},
+         {u"8"_qs, u"1"_qs, u"77"_qs, u"Acme"_qs, u"Acme Draw"_qs, u"90000"_qs, u"2"_qs, u"-"_qs, u"1"_qs,
+          u"-"_qs, u"-"_qs, u"-"_qs, u"2"_qs}},
         {installation(u"7"_qs, u"5"_qs, u"hword.exe"_qs), installation(u"9"_qs, u"5"_qs, u"hword.exe"_qs),
          installation(u"9"_qs, u"8"_qs, u"adraw.exe"_qs), installation(u"42"_qs, u"8"_qs, u"adraw.exe"_qs)});
 }
@@ -52,7 +53,8 @@ QString brokenInvariant(const CFileRST &result)
     QHash<QString, int> installs;
     const CTableMulti &history = *result.PcHistory();
     for (int row = 0; row < history.GetRowCount(); ++row) {
-        if (!users.contains(history.GetValue(row, u"USER_ID"_qs)) || !ids.contains(history.GetValue(row, u"SW_ID"_qs)))
+        if (!users.contains(history.GetValue(row, u"USER_ID"_qs))
+            || !ids.contains(history.GetValue(row, u"SW_ID"_qs)))
             return u"history row %1 refers to no PC or program"_qs.arg(row);
         ++installs[history.GetValue(row, u"SW_ID"_qs)];
     }
@@ -125,12 +127,16 @@ void TestRstMerge::idsRemappedWithTheirHistory()
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({rstFolder() + u"other.rst"_qs}, prompt));
     QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"ID"_qs), RstFixture::Words("0 1 2 3 4"));
-    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"PC_NAME"_qs).mid(3), RstFixture::Words("SALES-07 SALES-09"));
+    QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"PC_NAME"_qs).mid(3),
+             RstFixture::Words("SALES-07 SALES-09"));
     // HANBIT WORD 2022 (5) is the result's Hanbit Word 2022 (1); Acme Draw (8) becomes 4.
     QCOMPARE(m_result->SwList()->GetRowText(4), u"4\t1\t77\tAcme\tAcme Draw\t90000\t1\t-\t1\t-\t-\t-\t1"_qs);
-    QCOMPARE(m_result->PcHistory()->GetRowText(8), u"3\t1\thword.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
-    QCOMPARE(m_result->PcHistory()->GetRowText(9), u"4\t1\thword.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
-    QCOMPARE(m_result->PcHistory()->GetRowText(10), u"4\t4\tadraw.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
+    QCOMPARE(m_result->PcHistory()->GetRowText(8),
+             u"3\t1\thword.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
+    QCOMPARE(m_result->PcHistory()->GetRowText(9),
+             u"4\t1\thword.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
+    QCOMPARE(m_result->PcHistory()->GetRowText(10),
+             u"4\t4\tadraw.exe\tC:\\Apps\t2023-05-01\t-\t2023-05-02"_qs);
     QCOMPARE(m_result->PcHistory()->GetRowCount(), 11);
     QCOMPARE(brokenInvariant(*m_result), QString());
     QCOMPARE(prompt.Shown(), QStringList());
@@ -179,7 +185,8 @@ void TestRstMerge::ownFileIsNotMerged_data()
     QTest::newRow("doubled separator") << u"<RST>/own.rst"_qs << unchanged << 3;
     QTest::newRow("symbolic link") << u"<RST>link.rst"_qs << unchanged << 3;
     QTest::newRow("hard link") << u"<RST>hard.rst"_qs << unchanged << 3;
-    QTest::newRow("a copy is another file: counts summed") << u"<RST>copy.rst"_qs << RstFixture::Words("0:6:4 1:4:2 2:4:4 3:2:0") << 6;
+    QTest::newRow("a copy is another file: counts summed")
+        << u"<RST>copy.rst"_qs << RstFixture::Words("0:6:4 1:4:2 2:4:4 3:2:0") << 6;
 }
 
 void TestRstMerge::ownFileIsNotMerged()
@@ -188,7 +195,9 @@ void TestRstMerge::ownFileIsNotMerged()
     QFETCH(QStringList, programs);
     QFETCH(int, users);
     QVERIFY(QFile::link(m_own, rstFolder() + u"link.rst"_qs));
-    QCOMPARE(::link(QFile::encodeName(m_own).constData(), QFile::encodeName(rstFolder() + u"hard.rst"_qs).constData()), 0);
+    QCOMPARE(::link(QFile::encodeName(m_own).constData(),
+                    QFile::encodeName(rstFolder() + u"hard.rst"_qs).constData()),
+             0);
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({spelling.replace(u"<RST>"_qs, rstFolder())}, prompt));
     QCOMPARE(RstFixture::ProgramCounts(*m_result), programs);
@@ -220,7 +229,8 @@ void TestRstMerge::failingFileAsksWhetherToStop()
     if (!failing.isNull())
         QVERIFY(!writeResult(u"failing.rst"_qs, failing).isEmpty());
     ScriptedMergePrompt prompt({stop});
-    QCOMPARE(m_result->MergeRSTs({rstFolder() + u"copy.rst"_qs, path, rstFolder() + u"other.rst"_qs}, prompt), result);
+    QCOMPARE(m_result->MergeRSTs({rstFolder() + u"copy.rst"_qs, path, rstFolder() + u"other.rst"_qs}, prompt),
+             result);
     QCOMPARE(prompt.Shown(), QStringList{path + u" 파일을 병합할 수 없습니다. 중지하시겠습니까?"_qs});
     QCOMPARE(m_result->UserInfo()->GetRowCount(), users);
     QCOMPARE(brokenInvariant(*m_result), QString()); // recounted also after a stop
@@ -257,8 +267,18 @@ void TestRstMerge::malformedResultMergesConsistently()
         return QStringList{QString::fromLatin1(id)} + QStringList(8, u"-"_qs);
     };
     const auto program = [](const char *id, const char *product, const char *installs, const char *rights) {
-        return QStringList{QString::fromLatin1(id), u"1"_qs, u"-"_qs, u"Odd"_qs, QString::fromLatin1(product), u"0"_qs,
-                           QString::fromLatin1(installs), u"-"_qs, u"1"_qs, u"-"_qs, u"-"_qs, u"-"_qs,
+        return QStringList{QString::fromLatin1(id),
+                           u"1"_qs,
+                           u"-"_qs,
+                           u"Odd"_qs,
+                           QString::fromLatin1(product),
+                           u"0"_qs,
+                           QString::fromLatin1(installs),
+                           u"-"_qs,
+                           u"1"_qs,
+                           u"-"_qs,
+                           u"-"_qs,
+                           u"-"_qs,
                            QString::fromLatin1(rights)};
     };
     const auto installation = [](const char *pc, const char *id) {
@@ -268,13 +288,14 @@ void TestRstMerge::malformedResultMergesConsistently()
                 RstFixture::ResultWith({user("-"), user("x"), user("3")},
                                        {program("1", "One", "abc", "-5"), program("1", "Two", "-", "9"),
                                         program("-", "Three", "2", "-")},
-                                       {installation("-", "1"), installation("x", "-"), installation("3", "1"),
-                                        installation("3", "7")}));
+                                       {installation("-", "1"), installation("x", "-"),
+                                        installation("3", "1"), installation("3", "7")}));
     ScriptedMergePrompt prompt;
     QVERIFY(m_result->MergeRSTs({rstFolder() + u"odd.rst"_qs}, prompt));
     QCOMPARE(RstFixture::Column(*m_result->UserInfo(), u"ID"_qs), RstFixture::Words("0 1 2 3 4 5"));
     // "Two" claims 9 licences of "-" installations: none are kept, as RIGHT_CNT never exceeds INSTALL_CNT.
-    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0 4:2:0 5:2:0 6:1:0"));
+    QCOMPARE(RstFixture::ProgramCounts(*m_result),
+             RstFixture::Words("0:3:2 1:2:1 2:2:2 3:1:0 4:2:0 5:2:0 6:1:0"));
     QCOMPARE(brokenInvariant(*m_result), QString());
 }
 

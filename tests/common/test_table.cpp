@@ -29,7 +29,8 @@ void TestTable::multiRowInsert_data()
     QTest::addColumn<QStringList>("row");
 
     QTest::newRow("three values accepted") << u"x\ty\tz"_qs << 0 << QStringList{u"x"_qs, u"y"_qs, u"z"_qs};
-    QTest::newRow("empty middle value is a dash") << u"x\t\tz"_qs << 0 << QStringList{u"x"_qs, u"-"_qs, u"z"_qs};
+    QTest::newRow("empty middle value is a dash")
+        << u"x\t\tz"_qs << 0 << QStringList{u"x"_qs, u"-"_qs, u"z"_qs};
     QTest::newRow("two values refused") << u"x\ty"_qs << -1 << QStringList{};
     QTest::newRow("four values refused") << u"x\ty\tz\tw"_qs << -1 << QStringList{};
     QTest::newRow("trailing tab drops the last value") << u"x\ty\t"_qs << -1 << QStringList{};

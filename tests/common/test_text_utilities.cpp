@@ -37,7 +37,8 @@ void TestTextUtilities::splitString_data()
 
     const QString tab = QStringLiteral("\t");
     QTest::newRow("three values") << u"a\tb\tc"_qs << tab << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("empty middle piece is a dash") << u"a\t\tb"_qs << tab << QStringList{u"a"_qs, u"-"_qs, u"b"_qs};
+    QTest::newRow("empty middle piece is a dash")
+        << u"a\t\tb"_qs << tab << QStringList{u"a"_qs, u"-"_qs, u"b"_qs};
     QTest::newRow("empty last piece dropped") << u"a\tb\t"_qs << tab << QStringList{u"a"_qs, u"b"_qs};
     QTest::newRow("empty first piece is a dash") << u"\ta"_qs << tab << QStringList{u"-"_qs, u"a"_qs};
     QTest::newRow("only a separator") << u"\t"_qs << tab << QStringList{u"-"_qs};
@@ -46,7 +47,8 @@ void TestTextUtilities::splitString_data()
     QTest::newRow("no separator") << u"abc"_qs << tab << QStringList{u"abc"_qs};
     QTest::newRow("CR LF lines") << u"#A_START\r\n\r\nx\r\n"_qs << u"\r\n"_qs
                                  << QStringList{u"#A_START"_qs, u"-"_qs, u"x"_qs};
-    QTest::newRow("lone LF is not a CR LF") << u"a\nb\r\nc"_qs << u"\r\n"_qs << QStringList{u"a\nb"_qs, u"c"_qs};
+    QTest::newRow("lone LF is not a CR LF")
+        << u"a\nb\r\nc"_qs << u"\r\n"_qs << QStringList{u"a\nb"_qs, u"c"_qs};
     QTest::newRow("Korean values") << u"가\t나"_qs << tab << QStringList{u"가"_qs, u"나"_qs};
 }
 

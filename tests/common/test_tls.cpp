@@ -16,27 +16,28 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A totals file with every section filled, Korean text and the "<BR>" of several addresses.
-const QString kTotalsText = u"#HEADER_START\n"
-                            "Qmk2024 1.0.0\n"
-                            "#HEADER_END\n"
-                            "#USERINFO_START\n"
-                            "0\t총무팀\tPC-A\t김철수\tIntel\tNorthwind OS 11\t0\t10.0.0.1<BR>10.0.0.9\tCore i5\n"
-                            "1\t개발팀\tPC-B\t-\tIntel\tNorthwind OS 11\t1\t10.0.0.2\t-\n"
-                            "#USERINFO_END\n"
-                            "#SWLIST_START\n"
-                            "0\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t1\t-\t1\t-\t-\t-\n"
-                            "1\t1\t1\tNorthwind\tNorthwind OS 11\t200000\t2\tOS\t1\tNorthwind OS 11\tkernel.exe\t11.0\n"
-                            "2\t2\t-\t로컬 도구\t라벨 인쇄\t-\t1\t로컬 도구 주식회사\t1\t라벨 인쇄\tlabel.exe\t1.0\n"
-                            "#SWLIST_END\n"
-                            "#PCHISTORY_START\n"
-                            "0\t0\tb.exe;a.exe;\tC:\\B\\b.exe;C:\\A\\a.exe;\t2024-05-01;2024-05-01;\t-;-;\t-;-;\n"
-                            "0\t1\tkernel.exe\tC:\\Windows\\kernel.exe\t2024-05-01\tK-1\t2024-05-02\n"
-                            "1\t1\tkernel.exe\tC:\\Windows\\kernel.exe\t2024-05-01\tK-2\t2024-05-02\n"
-                            "1\t2\tlabel.exe\tC:\\Tools\\label.exe\t-\t-\t-\n"
-                            "#PCHISTORY_END\n"
-                            "#KEYLIST_START\n"
-                            "로컬 도구 주식회사\t라벨 인쇄\t1.0\tlabel.exe\tlabel.exe\n"
-                            "#KEYLIST_END\n"_s;
+const QString kTotalsText =
+    u"#HEADER_START\n"
+    "Qmk2024 1.0.0\n"
+    "#HEADER_END\n"
+    "#USERINFO_START\n"
+    "0\t총무팀\tPC-A\t김철수\tIntel\tNorthwind OS 11\t0\t10.0.0.1<BR>10.0.0.9\tCore i5\n"
+    "1\t개발팀\tPC-B\t-\tIntel\tNorthwind OS 11\t1\t10.0.0.2\t-\n"
+    "#USERINFO_END\n"
+    "#SWLIST_START\n"
+    "0\t0\t500\tBluefin Systems\tBluefin Office(Pro)\t300000\t1\t-\t1\t-\t-\t-\n"
+    "1\t1\t1\tNorthwind\tNorthwind OS 11\t200000\t2\tOS\t1\tNorthwind OS 11\tkernel.exe\t11.0\n"
+    "2\t2\t-\t로컬 도구\t라벨 인쇄\t-\t1\t로컬 도구 주식회사\t1\t라벨 인쇄\tlabel.exe\t1.0\n"
+    "#SWLIST_END\n"
+    "#PCHISTORY_START\n"
+    "0\t0\tb.exe;a.exe;\tC:\\B\\b.exe;C:\\A\\a.exe;\t2024-05-01;2024-05-01;\t-;-;\t-;-;\n"
+    "0\t1\tkernel.exe\tC:\\Windows\\kernel.exe\t2024-05-01\tK-1\t2024-05-02\n"
+    "1\t1\tkernel.exe\tC:\\Windows\\kernel.exe\t2024-05-01\tK-2\t2024-05-02\n"
+    "1\t2\tlabel.exe\tC:\\Tools\\label.exe\t-\t-\t-\n"
+    "#PCHISTORY_END\n"
+    "#KEYLIST_START\n"
+    "로컬 도구 주식회사\t라벨 인쇄\t1.0\tlabel.exe\tlabel.exe\n"
+    "#KEYLIST_END\n"_s;
 
 // "ID GUBUN COMPANY PRODUCT INSTALL_CNT" of every program row.
 QStringList programCounts(const CFileTLS &totals)
@@ -117,7 +118,8 @@ void TestTls::refusesDamagedFiles_data()
     QString noKeyList = kTotalsText;
     noKeyList.remove(u"#KEYLIST_END\n"_s);
     QString endBeforeStart = kTotalsText;
-    endBeforeStart.replace(u"#HEADER_START\nQmk2024 1.0.0\n#HEADER_END\n"_s, u"#HEADER_END\nQmk2024 1.0.0\n#HEADER_START\n"_s);
+    endBeforeStart.replace(u"#HEADER_START\nQmk2024 1.0.0\n#HEADER_END\n"_s,
+                           u"#HEADER_END\nQmk2024 1.0.0\n#HEADER_START\n"_s);
     QTest::newRow("empty file") << QString() << u"TLS DECRYPT FAIL"_s;
     QTest::newRow("a section without its end marker") << noKeyList << u"TLS DAMAGED"_s;
     QTest::newRow("end marker before start marker") << endBeforeStart << u"TLS DAMAGED"_s;
@@ -178,8 +180,10 @@ void TestTls::countsAfterEachAddedFile_data()
     QTest::newRow("brand-name PC B: names differing in case count on the same rows")
         << 2 << QStringList{os + u'2', paint + u'2', writer, label + u'1'} << 6 << 1;
     QTest::newRow("assembled PC C: same display names of another GUBUN get their own row")
-        << 3 << QStringList{os + u'3', paint + u'3', writer, label + u'2', u"4 2 Bluefin Systems Bluefin Writer 1"_s} << 10
-        << 2;
+        << 3
+        << QStringList{os + u'3', paint + u'3', writer, label + u'2',
+                       u"4 2 Bluefin Systems Bluefin Writer 1"_s}
+        << 10 << 2;
 }
 
 void TestTls::countsAfterEachAddedFile()
@@ -202,10 +206,12 @@ void TestTls::newProgramRowsKeepTheRawIdentification()
     addInspections(totals, 1);
     // ETC is "OS" for the operating system, else the raw COMPANY; GRP_ID, GRP_NAME and GRP_SEQ hold
     // the raw PRODUCT, ORIGINAL_FILE and VERSION.
-    QCOMPARE(TableRows(*totals.SwList()),
-             (QStringList{u"0\t1\t1\tNorthwind\tNorthwind OS 11\t10000\t1\tOS\t1\tNorthwind OS 11\tkernel.exe\t1.0"_s,
-                          u"1\t1\t7\tMaple Graphics\tMaple Paint\t10000\t1\tMaple Graphics Co., Ltd.\t1\tMaple Paint\tapp.exe\t1.0"_s,
-                          u"2\t1\t12\tBluefin Systems\tBluefin Writer\t10000\t1\tBluefin Systems Co., Ltd.\t1\tBluefin Writer\tapp.exe\t1.0"_s}));
+    QCOMPARE(
+        TableRows(*totals.SwList()),
+        (QStringList{
+            u"0\t1\t1\tNorthwind\tNorthwind OS 11\t10000\t1\tOS\t1\tNorthwind OS 11\tkernel.exe\t1.0"_s,
+            u"1\t1\t7\tMaple Graphics\tMaple Paint\t10000\t1\tMaple Graphics Co., Ltd.\t1\tMaple Paint\tapp.exe\t1.0"_s,
+            u"2\t1\t12\tBluefin Systems\tBluefin Writer\t10000\t1\tBluefin Systems Co., Ltd.\t1\tBluefin Writer\tapp.exe\t1.0"_s}));
     QCOMPARE(TableRows(*totals.UserInfo()).first(),
              u"0\t총무팀\tPC-A\t김철수\tIntel\tNorthwind OS 11\t0\t10.0.0.A\tCore i5"_s);
 }
@@ -216,9 +222,10 @@ void TestTls::historyRowsReferToTheirUserAndProgram()
     addInspections(totals, 3);
     QStringList links;
     for (int row = 0; row < totals.PcHistory()->GetRowCount(); ++row)
-        links.append(totals.PcHistory()->GetValue(row, u"USER_ID"_s) + u'>' + totals.PcHistory()->GetValue(row, u"SW_ID"_s));
-    QCOMPARE(links, (QStringList{u"0>0"_s, u"0>1"_s, u"0>2"_s, u"1>0"_s, u"1>1"_s, u"1>3"_s, u"2>0"_s, u"2>1"_s,
-                                 u"2>3"_s, u"2>4"_s}));
+        links.append(totals.PcHistory()->GetValue(row, u"USER_ID"_s) + u'>'
+                     + totals.PcHistory()->GetValue(row, u"SW_ID"_s));
+    QCOMPARE(links, (QStringList{u"0>0"_s, u"0>1"_s, u"0>2"_s, u"1>0"_s, u"1>1"_s, u"1>3"_s, u"2>0"_s,
+                                 u"2>1"_s, u"2>3"_s, u"2>4"_s}));
     QCOMPARE(totals.PcHistory()->GetRowText(5),
              u"1\t3\tlabel.exe\tC:\\Program Files\\Label Printer\\label.exe\t2024-05-01\t-\t2024-05-02"_s);
 }
@@ -252,7 +259,8 @@ void TestTls::countThatIsNotANumberReadsAsZero()
     QFETCH(QString, count);
     QFETCH(QString, raised);
     CFileTLS totals;
-    totals.SwList()->InsertRow(u"5\t1\t7\tMaple Graphics\tMaple Paint\t-\t"_s + count + u"\t-\t1\t-\t-\t-"_s, u"\t"_s);
+    totals.SwList()->InsertRow(u"5\t1\t7\tMaple Graphics\tMaple Paint\t-\t"_s + count + u"\t-\t1\t-\t-\t-"_s,
+                               u"\t"_s);
     addInspections(totals, 1);
     QCOMPARE(totals.SwList()->GetValue(0, u"INSTALL_CNT"_s), raised);
 }
@@ -276,7 +284,8 @@ void TestTls::getNewId_data()
     QTest::newRow("no rows") << QStringList{} << 0;
     QTest::newRow("every ID is -") << QStringList{u"-"_s, u"-"_s} << 0;
     QTest::newRow("largest as a number, not as text") << QStringList{u"9"_s, u"10"_s, u"2"_s} << 11;
-    QTest::newRow("cells that are not all digits count as none") << QStringList{u"4"_s, u"x7"_s, u"-8"_s, u" 9"_s} << 5;
+    QTest::newRow("cells that are not all digits count as none")
+        << QStringList{u"4"_s, u"x7"_s, u"-8"_s, u" 9"_s} << 5;
     QTest::newRow("no id is left after the largest int") << QStringList{u"2147483647"_s} << -1;
 }
 
@@ -312,7 +321,8 @@ void TestTls::sessionMergesAsSingleCallsDo()
     QCOMPARE(session.Serialize(), single.Serialize());
     // DB_ID 12 alone folds into the plain edition (PCs A and C), 40 with 12 into "(Pro)" (PC B).
     QCOMPARE(programCounts(session).filter(u"Bluefin Office"_s),
-             (QStringList{u"0 0 Bluefin Systems Bluefin Office 2"_s, u"3 0 Bluefin Systems Bluefin Office(Pro) 1"_s}));
+             (QStringList{u"0 0 Bluefin Systems Bluefin Office 2"_s,
+                          u"3 0 Bluefin Systems Bluefin Office(Pro) 1"_s}));
 }
 
 void TestTls::readOnlyInspectionFilesMergeAndStayUntouched()

@@ -37,7 +37,8 @@ int firstMatchByScan(const CTableMulti &table, const QStringList &keys)
 
 // The neighbour-swapping sort that SortRowsByKeys replaces: passes one row shorter each time, a swap
 // when the left row is greater (ascending) or smaller (descending) by the first key, then the second.
-QStringList bubbleSorted(const CTableMulti &table, const QString &first, const QString &second, bool ascending)
+QStringList bubbleSorted(const CTableMulti &table, const QString &first, const QString &second,
+                         bool ascending)
 {
     QStringList rows;
     for (int row = 0; row < table.GetRowCount(); ++row)
@@ -107,8 +108,19 @@ void TestTlsLookup::indexFindsTheFirstMatchAsAScanDoes()
 {
     QFETCH(QStringList, keys);
     const std::unique_ptr<CTableMulti> table = keyTable({
-        u"1|Maple|Paint"_s, u"1|maple|PAINT"_s, u"2|Maple|Paint"_s, u"1|a|bc"_s, u"1|ab|c"_s, u"1|한글 ａｂ|도구"_s,
-        u"1|STRASSE|x"_s, u"1|strasse|x"_s, u"1|Straße|x"_s, u"1|οδος|x"_s, u"1|οδοσ|x"_s, u"1|I|x"_s, u"1|ı|x"_s,
+        u"1|Maple|Paint"_s,
+        u"1|maple|PAINT"_s,
+        u"2|Maple|Paint"_s,
+        u"1|a|bc"_s,
+        u"1|ab|c"_s,
+        u"1|한글 ａｂ|도구"_s,
+        u"1|STRASSE|x"_s,
+        u"1|strasse|x"_s,
+        u"1|Straße|x"_s,
+        u"1|οδος|x"_s,
+        u"1|οδοσ|x"_s,
+        u"1|I|x"_s,
+        u"1|ı|x"_s,
         u"1||Lone"_s,
     });
     const FindingIndex index(*table, {u"GUBUN"_s, u"COMPANY"_s, u"PRODUCT"_s});
@@ -168,8 +180,8 @@ void TestTlsLookup::sortOrdersAsNeighbourSwapsDo()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, ascending);
-    QStringList rows = {u"2|maple|b"_s, u"1|Maple|a"_s, u"1|bluefin|z"_s, u"0|MAPLE|a"_s, u"1|maple|A"_s,
-                        u"2|Bluefin|c"_s, u"1|Bluefin|Z"_s, u"0|kite|k"_s, u"10|kite|k"_s, u"9|kite|k"_s};
+    QStringList rows = {u"2|maple|b"_s,   u"1|Maple|a"_s,   u"1|bluefin|z"_s, u"0|MAPLE|a"_s, u"1|maple|A"_s,
+                        u"2|Bluefin|c"_s, u"1|Bluefin|Z"_s, u"0|kite|k"_s,    u"10|kite|k"_s, u"9|kite|k"_s};
     // Enough rows with equal keys in varying case that an unstable sort would reorder some.
     const QStringList names = {u"maple"_s, u"KITE"_s, u"Maple"_s, u"kite"_s, u"bluefin"_s};
     for (int i = 0; i < 60; ++i)
@@ -202,8 +214,10 @@ void TestTlsLookup::readCount()
 
 void TestTlsLookup::removeRowsWhereKeepsTheOrderOfTheOthers()
 {
-    const std::unique_ptr<CTableMulti> table = keyTable({u"1|a|x"_s, u"1|b|y"_s, u"1|c|x"_s, u"1|d|x"_s, u"1|e|y"_s});
-    const int removed = RemoveRowsWhere(*table, [](const QStringList &cells) { return cells.at(2) == u"x"_s; });
+    const std::unique_ptr<CTableMulti> table =
+        keyTable({u"1|a|x"_s, u"1|b|y"_s, u"1|c|x"_s, u"1|d|x"_s, u"1|e|y"_s});
+    const int removed =
+        RemoveRowsWhere(*table, [](const QStringList &cells) { return cells.at(2) == u"x"_s; });
     QCOMPARE(removed, 3);
     QCOMPARE(rowTexts(*table), (QStringList{u"1\tb\ty\t1"_s, u"1\te\ty\t4"_s}));
 }

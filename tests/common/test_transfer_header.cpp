@@ -55,8 +55,13 @@ void TestTransferHeader::goldenBytes()
 {
     const std::optional<QByteArray> bytes = EncodeFileTransferHeader({u"1234"_s, 5, u"a.ipt"_s});
     QVERIFY(bytes);
-    const QByteArray expected = QByteArray::fromHex("0200" "3100320033003400" "35000000") + QByteArray(16, ' ')
-        + QByteArray::fromHex("61002e00690070007400" "0000") + QByteArray(88, ' ');
+    const QByteArray expected = QByteArray::fromHex("0200"
+                                                    "3100320033003400"
+                                                    "35000000")
+                                + QByteArray(16, ' ')
+                                + QByteArray::fromHex("61002e00690070007400"
+                                                      "0000")
+                                + QByteArray(88, ' ');
     QCOMPARE(expected.size(), kFileTransferHeaderSize);
     QCOMPARE(*bytes, expected);
 }
@@ -120,36 +125,40 @@ void TestTransferHeader::decode_data()
     QTest::addColumn<QString>("name");
     const QByteArray name = utf16le(u"a.ipt"_s) + kNul;
     const auto none = TransferHeaderError::None;
-    QTest::newRow("123 and filler") << rawHeader(utf16le(u"123"_s), name) << none << qint64(123) << u"a.ipt"_s;
-    QTest::newRow("123 and NUL") << rawHeader(utf16le(u"123"_s) + kNul + utf16le(u"9"_s), name) << none << qint64(123)
-                                 << u"a.ipt"_s;
+    QTest::newRow("123 and filler") << rawHeader(utf16le(u"123"_s), name) << none << qint64(123)
+                                    << u"a.ipt"_s;
+    QTest::newRow("123 and NUL") << rawHeader(utf16le(u"123"_s) + kNul + utf16le(u"9"_s), name) << none
+                                 << qint64(123) << u"a.ipt"_s;
     QTest::newRow("no digits give 0") << rawHeader({}, name) << none << qint64(0) << u"a.ipt"_s;
-    QTest::newRow("blanks and a plus") << rawHeader(utf16le(u"  +42"_s), name) << none << qint64(42) << u"a.ipt"_s;
-    QTest::newRow("largest 32-bit size") << rawHeader(utf16le(u"2147483647"_s), name) << none
-                                         << qint64(2147483647) << u"a.ipt"_s;
-    QTest::newRow("name of 50 without NUL") << rawHeader(utf16le(u"1"_s), utf16le(QString(50, u'z'))) << none
-                                            << qint64(1) << QString(50, u'z');
+    QTest::newRow("blanks and a plus")
+        << rawHeader(utf16le(u"  +42"_s), name) << none << qint64(42) << u"a.ipt"_s;
+    QTest::newRow("largest 32-bit size")
+        << rawHeader(utf16le(u"2147483647"_s), name) << none << qint64(2147483647) << u"a.ipt"_s;
+    QTest::newRow("name of 50 without NUL")
+        << rawHeader(utf16le(u"1"_s), utf16le(QString(50, u'z'))) << none << qint64(1) << QString(50, u'z');
     QByteArray otherSecondByte = rawHeader(utf16le(u"1"_s), name);
     otherSecondByte[1] = 'x';
     QTest::newRow("only byte 0 is the type") << otherSecondByte << none << qint64(1) << u"a.ipt"_s;
 
-    QTest::newRow("129 bytes") << rawHeader(utf16le(u"1"_s), name).left(129) << TransferHeaderError::Incomplete
-                               << qint64(0) << QString();
+    QTest::newRow("129 bytes") << rawHeader(utf16le(u"1"_s), name).left(129)
+                               << TransferHeaderError::Incomplete << qint64(0) << QString();
     QByteArray wrongType = rawHeader(utf16le(u"1"_s), name);
     wrongType[0] = 3;
     QTest::newRow("type 3") << wrongType << TransferHeaderError::WrongType << qint64(0) << QString();
-    QTest::newRow("negative size") << rawHeader(utf16le(u"-5"_s), name) << TransferHeaderError::BadSize << qint64(0)
-                                   << QString();
-    QTest::newRow("size beyond 32 bits") << rawHeader(utf16le(u"2147483648"_s), name) << TransferHeaderError::BadSize
-                                         << qint64(0) << QString();
-    QTest::newRow("empty name") << rawHeader(utf16le(u"1"_s), kNul) << TransferHeaderError::BadName << qint64(0)
-                                << QString();
+    QTest::newRow("negative size") << rawHeader(utf16le(u"-5"_s), name) << TransferHeaderError::BadSize
+                                   << qint64(0) << QString();
+    QTest::newRow("size beyond 32 bits") << rawHeader(utf16le(u"2147483648"_s), name)
+                                         << TransferHeaderError::BadSize << qint64(0) << QString();
+    QTest::newRow("empty name") << rawHeader(utf16le(u"1"_s), kNul) << TransferHeaderError::BadName
+                                << qint64(0) << QString();
     QTest::newRow("name with a folder") << rawHeader(utf16le(u"1"_s), utf16le(u"..\\x.ipt"_s) + kNul)
                                         << TransferHeaderError::BadName << qint64(0) << QString();
-    QTest::newRow("name with a control character") << rawHeader(utf16le(u"1"_s), utf16le(u"a\tb.ipt"_s) + kNul)
-                                                   << TransferHeaderError::BadName << qint64(0) << QString();
-    QTest::newRow("name with a lone surrogate") << rawHeader(utf16le(u"1"_s), QByteArray::fromHex("00d8") + kNul)
-                                                << TransferHeaderError::BadName << qint64(0) << QString();
+    QTest::newRow("name with a control character")
+        << rawHeader(utf16le(u"1"_s), utf16le(u"a\tb.ipt"_s) + kNul) << TransferHeaderError::BadName
+        << qint64(0) << QString();
+    QTest::newRow("name with a lone surrogate")
+        << rawHeader(utf16le(u"1"_s), QByteArray::fromHex("00d8") + kNul) << TransferHeaderError::BadName
+        << qint64(0) << QString();
 }
 
 void TestTransferHeader::decode()
@@ -173,8 +182,8 @@ void TestTransferHeader::shortenedName_data()
     QTest::newRow("extension's own case") << QString(70, u'a') + u".IPT"_s << QString(45, u'a') + u".IPT"_s;
     QTest::newRow("other extension is cut") << QString(70, u'a') + u".txt"_s << QString(49, u'a');
     const QString pair = u"\U0001F600"_s;
-    QTest::newRow("surrogate pair not split") << QString(44, u'a') + pair + u"b.ipt"_s
-                                              << QString(44, u'a') + u".ipt"_s;
+    QTest::newRow("surrogate pair not split")
+        << QString(44, u'a') + pair + u"b.ipt"_s << QString(44, u'a') + u".ipt"_s;
 }
 
 void TestTransferHeader::shortenedName()
@@ -189,7 +198,8 @@ void TestTransferHeader::tokenSetting_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("token");
-    QTest::newRow("four digits") << QByteArray("[FileTransfer]\r\nIP=127.0.0.1\r\nToken=0042\r\n") << u"0042"_s;
+    QTest::newRow("four digits") << QByteArray("[FileTransfer]\r\nIP=127.0.0.1\r\nToken=0042\r\n")
+                                 << u"0042"_s;
     QTest::newRow("key in any case") << QByteArray("[filetransfer]\r\ntoken = 9876\r\n") << u"9876"_s;
     QTest::newRow("missing") << QByteArray("[FileTransfer]\r\nIP=127.0.0.1\r\n") << QString();
     QTest::newRow("empty") << QByteArray("[FileTransfer]\r\nToken=\r\n") << QString();

@@ -1,5 +1,5 @@
-#include "common/transfer/send_ipt_to_console.h"
 #include "common/transfer/file_transfer_header.h"
+#include "common/transfer/send_ipt_to_console.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +87,8 @@ void TestTransferSend::receivedWhole_data()
     QTest::newRow("empty file") << 0 << u"empty.ipt"_s << u"empty.ipt"_s;
     QTest::newRow("one full chunk") << 4096 << u"영업부_홍길동.ipt"_s << u"영업부_홍길동.ipt"_s;
     QTest::newRow("a chunk and one byte") << 4097 << u"b.ipt"_s << u"b.ipt"_s;
-    QTest::newRow("long name keeps .ipt") << 5 << QString(60, u'n') + u".ipt"_s << QString(45, u'n') + u".ipt"_s;
+    QTest::newRow("long name keeps .ipt")
+        << 5 << QString(60, u'n') + u".ipt"_s << QString(45, u'n') + u".ipt"_s;
 }
 
 void TestTransferSend::receivedWhole()

@@ -15,14 +15,16 @@ Q_DECLARE_METATYPE(AutoUpdateOutcome)
 namespace {
 
 const QString kModuleTarget = QString::fromUtf16(kModuleVersionPath);
-const QByteArray kModuleList = R"([{"MODULE":"console","VERSION":"2024.9"},{"MODULE":"agent-lite","VERSION":"2024.1.2"}])";
+const QByteArray kModuleList =
+    R"([{"MODULE":"console","VERSION":"2024.9"},{"MODULE":"agent-lite","VERSION":"2024.1.2"}])";
 
 // A stand-in updater that writes the arguments it was given, one a line, beside itself.
 void WriteUpdater(const QString &folder, bool executable)
 {
     QFile file(folder + QString::fromUtf16(kUpdaterFileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/started.tmp\" && mv \"$d/started.tmp\" \"$d/started.txt\"\n");
+    file.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/started.tmp\" && mv "
+               "\"$d/started.tmp\" \"$d/started.txt\"\n");
     file.close();
     if (executable)
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
@@ -83,9 +85,12 @@ void TestVersionCheck::findsTheModuleVersion_data()
 
     QTest::newRow("listed") << kModuleList << u"2024.1.2"_s;
     QTest::newRow("not listed") << QByteArray(R"([{"MODULE":"console","VERSION":"2"}])") << u"none"_s;
-    QTest::newRow("version a number") << QByteArray(R"([{"MODULE":"agent-lite","VERSION":2025}])") << u"none"_s;
-    QTest::newRow("other entries skipped") << QByteArray(R"([7,"x",{"MODULE":"agent-lite","VERSION":"3"}])") << u"3"_s;
-    QTest::newRow("an object, not a list") << QByteArray(R"({"MODULE":"agent-lite","VERSION":"3"})") << u"none"_s;
+    QTest::newRow("version a number")
+        << QByteArray(R"([{"MODULE":"agent-lite","VERSION":2025}])") << u"none"_s;
+    QTest::newRow("other entries skipped")
+        << QByteArray(R"([7,"x",{"MODULE":"agent-lite","VERSION":"3"}])") << u"3"_s;
+    QTest::newRow("an object, not a list")
+        << QByteArray(R"({"MODULE":"agent-lite","VERSION":"3"})") << u"none"_s;
     QTest::newRow("not JSON") << QByteArray("<html/>") << u"none"_s;
 }
 
@@ -104,7 +109,8 @@ void TestVersionCheck::isEnabledByTheSettingUnlessSkipped_data()
 
     QTest::newRow("Y") << u"Y"_s << QStringList{u"Qmk2024A"_s} << true;
     QTest::newRow("Y, skipped") << u"Y"_s << QStringList{u"Qmk2024A"_s, u"skip-auto-update"_s} << false;
-    QTest::newRow("Y, skipped in other case") << u"Y"_s << QStringList{u"Qmk2024A"_s, u"/SKIP-AUTO-UPDATE"_s} << false;
+    QTest::newRow("Y, skipped in other case")
+        << u"Y"_s << QStringList{u"Qmk2024A"_s, u"/SKIP-AUTO-UPDATE"_s} << false;
     QTest::newRow("N") << u"N"_s << QStringList{u"Qmk2024A"_s} << false;
     QTest::newRow("lower-case y") << u"y"_s << QStringList{u"Qmk2024A"_s} << false;
     QTest::newRow("missing") << u"missing"_s << QStringList{u"Qmk2024A"_s} << false;
@@ -127,14 +133,20 @@ void TestVersionCheck::startsTheUpdaterOnlyForANewerVersion_data()
     QTest::addColumn<QString>("updater"); // "none", "plain file" or "executable"
     QTest::addColumn<AutoUpdateOutcome>("outcome");
 
-    QTest::newRow("newer: updater started") << kModuleList << u"2024.1.1"_s << u"executable"_s << AutoUpdateOutcome::UpdaterStarted;
-    QTest::newRow("same version") << kModuleList << u"2024.1.2.0"_s << u"executable"_s << AutoUpdateOutcome::UpToDate;
-    QTest::newRow("program newer than the server") << kModuleList << u"2024.2"_s << u"executable"_s << AutoUpdateOutcome::UpToDate;
-    QTest::newRow("newer, no updater: go on") << kModuleList << u"2024.1"_s << u"none"_s << AutoUpdateOutcome::NoUpdater;
-    QTest::newRow("newer, updater not executable") << kModuleList << u"2024.1"_s << u"plain file"_s << AutoUpdateOutcome::NoUpdater;
-    QTest::newRow("module not listed") << QByteArray(R"([{"MODULE":"console","VERSION":"9"}])") << u"1"_s << u"executable"_s
-                                       << AutoUpdateOutcome::CheckFailed;
-    QTest::newRow("own version unreadable") << kModuleList << u"dev"_s << u"executable"_s << AutoUpdateOutcome::CheckFailed;
+    QTest::newRow("newer: updater started")
+        << kModuleList << u"2024.1.1"_s << u"executable"_s << AutoUpdateOutcome::UpdaterStarted;
+    QTest::newRow("same version") << kModuleList << u"2024.1.2.0"_s << u"executable"_s
+                                  << AutoUpdateOutcome::UpToDate;
+    QTest::newRow("program newer than the server")
+        << kModuleList << u"2024.2"_s << u"executable"_s << AutoUpdateOutcome::UpToDate;
+    QTest::newRow("newer, no updater: go on")
+        << kModuleList << u"2024.1"_s << u"none"_s << AutoUpdateOutcome::NoUpdater;
+    QTest::newRow("newer, updater not executable")
+        << kModuleList << u"2024.1"_s << u"plain file"_s << AutoUpdateOutcome::NoUpdater;
+    QTest::newRow("module not listed") << QByteArray(R"([{"MODULE":"console","VERSION":"9"}])") << u"1"_s
+                                       << u"executable"_s << AutoUpdateOutcome::CheckFailed;
+    QTest::newRow("own version unreadable")
+        << kModuleList << u"dev"_s << u"executable"_s << AutoUpdateOutcome::CheckFailed;
     QTest::newRow("no server") << QByteArray() << u"1"_s << u"executable"_s << AutoUpdateOutcome::CheckFailed;
 }
 

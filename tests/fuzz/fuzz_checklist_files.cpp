@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename List>
-std::unique_ptr<List> load(const QString &path)
+template <typename List> std::unique_ptr<List> load(const QString &path)
 {
     auto list = std::make_unique<List>();
     return list->Load(path) ? std::move(list) : nullptr;
@@ -17,9 +16,12 @@ void checkCheckList(const CFileCheckList &list)
 {
     const CTableMulti &table = *list.CheckList();
     for (int row = 0; row < table.GetRowCount(); ++row) {
-        const auto cell = [&](const char16_t *column) { return table.GetValue(row, QString::fromUtf16(column)); };
-        const QString key = QStringList{cell(u"COMPANY"), cell(u"PRODUCT"), cell(u"VERSION"), cell(u"ORIGINAL_FILE")}.join(
-            QLatin1Char('\t'));
+        const auto cell = [&](const char16_t *column) {
+            return table.GetValue(row, QString::fromUtf16(column));
+        };
+        const QString key =
+            QStringList{cell(u"COMPANY"), cell(u"PRODUCT"), cell(u"VERSION"), cell(u"ORIGINAL_FILE")}.join(
+                QLatin1Char('\t'));
         const int byKey = FindChecklistKey(list, key);
         check(byKey >= 0 && byKey <= row);
         const int byExe = list.FindExeFile(cell(u"EXE_FILE"));

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &name : storage->ChildNames()) {
             if (std::unique_ptr<Stream> stream = storage->OpenStream(name)) {
                 // An opened stream lies wholly inside the file.
-                if (stream->Size64() > size || stream->ReadAll().size() != static_cast<qsizetype>(stream->Size64()))
+                if (stream->Size64() > size
+                    || stream->ReadAll().size() != static_cast<qsizetype>(stream->Size64()))
                     __builtin_trap();
             } else if (std::unique_ptr<Storage> child = storage->OpenStorage(name)) {
                 storages.push_back(std::move(child));

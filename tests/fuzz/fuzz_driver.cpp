@@ -68,7 +68,8 @@ Bytes mutate(const std::vector<Bytes> &seeds, std::mt19937_64 &random)
             break;
         }
         case 4: { // overwrite four bytes with a large or small 32-bit number
-            static const uint32_t numbers[] = {0, 1, 0x7fffffffu, 0x80000000u, 0xffffffffu, 0xfffffffeu, 0x10000u};
+            static const uint32_t numbers[] = {0,           1,           0x7fffffffu, 0x80000000u,
+                                               0xffffffffu, 0xfffffffeu, 0x10000u};
             if (size >= 4) {
                 const uint32_t value = numbers[random() % std::size(numbers)];
                 std::memcpy(&data[random() % (size - 3)], &value, 4);

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CFileVersion version;
     if (version.Open(MemoryByteSource(bytes))) {
         // The getters give "-" for an absent or empty value, never an empty text.
-        for (const QString &text : {version.GetCompanyName(), version.GetProductName(), version.GetProductVersion(),
-                                    version.GetOriginalFilename()})
+        for (const QString &text : {version.GetCompanyName(), version.GetProductName(),
+                                    version.GetProductVersion(), version.GetOriginalFilename()})
             if (text.isEmpty())
                 __builtin_trap();
         if (const std::optional<FixedFileInfo> fixed = version.GetFixedFileInfo())

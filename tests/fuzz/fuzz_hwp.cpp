@@ -34,7 +34,8 @@ void checkFonts(const HwpDocument &document)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    if (const std::unique_ptr<StructuredStorage::Storage> root = StructuredStorage::OpenCompoundFileBytes(bytes)) {
+    if (const std::unique_ptr<StructuredStorage::Storage> root =
+            StructuredStorage::OpenCompoundFileBytes(bytes)) {
         HwpDocument document;
         if (LoadHwp(*root, document) == 0)
             checkFonts(document);

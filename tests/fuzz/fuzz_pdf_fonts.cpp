@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     PdfDocument document;
-    const bool open = document.Parse(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const bool open =
+        document.Parse(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const QStringList fonts = document.CollectFonts();
     if (open != document.IsOpen() || (!open && !fonts.isEmpty()))
         __builtin_trap();

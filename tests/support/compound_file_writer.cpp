@@ -101,16 +101,18 @@ QByteArray BuildCompoundFile(const std::vector<CompoundFileEntry> &entries, unsi
     QByteArray bytes;
     // Closing the root writes the file and closes the sink.
     if (root && WriteEntries(root, entries))
-        bytes = QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
-                           static_cast<qsizetype>(gsf_output_size(sink)));
+        bytes =
+            QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+                       static_cast<qsizetype>(gsf_output_size(sink)));
     g_object_unref(sink);
     return bytes;
 }
 
-bool WriteCompoundFile(const QString &path, const std::vector<CompoundFileEntry> &entries, unsigned sectorSize)
+bool WriteCompoundFile(const QString &path, const std::vector<CompoundFileEntry> &entries,
+                       unsigned sectorSize)
 {
     const QByteArray bytes = BuildCompoundFile(entries, sectorSize);
     QFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-        && file.flush();
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size() && file.flush();
 }

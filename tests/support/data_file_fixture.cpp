@@ -12,7 +12,8 @@
 QByteArray ScrambleFixture(const QString &plainText, const QByteArray &key)
 {
     QString text = plainText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QByteArray bytes = ToCp949(text);
     ScrambleBytes(bytes, key);
     return bytes;
@@ -44,7 +45,8 @@ QString WriteCheckOutFixture(const char16_t *subfolder, const QString &name, con
 
 QString ListFileText(const QString &section, int columns, const QList<QStringList> &rows)
 {
-    QString text = QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n") + section + QStringLiteral("_START\n");
+    QString text =
+        QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n") + section + QStringLiteral("_START\n");
     for (QStringList row : rows) {
         while (row.size() < columns)
             row.append(QStringLiteral("-"));

@@ -18,7 +18,8 @@ inline constexpr char kTestDataFileKey[] = "0123456789abcdef";
 QByteArray ScrambleFixture(const QString &plainText, const QByteArray &key = kTestDataFileKey);
 
 // Writes ScrambleFixture(plainText) to path; false when the file cannot be written.
-bool WriteScrambledFixture(const QString &path, const QString &plainText, const QByteArray &key = kTestDataFileKey);
+bool WriteScrambledFixture(const QString &path, const QString &plainText,
+                           const QByteArray &key = kTestDataFileKey);
 
 // The text of a scrambled file with CR LF as "\n"; empty when it cannot be read.
 QString ReadScrambledFixture(const QString &path, const QByteArray &key = kTestDataFileKey);

@@ -80,7 +80,8 @@ QByteArray HwpCharShapeData(quint16 hangulFaceId)
 QByteArray HwpDocInfo(const QStringList &faces, const std::vector<quint16> &charShapeFaces)
 {
     QByteArray stream = HwpRecordBytes(kHwpTagDocumentProperties, QByteArray(26, '\0'));
-    stream += HwpRecordBytes(kHwpTagIdMappings, idMappingsData(faces.size(), qsizetype(charShapeFaces.size())));
+    stream +=
+        HwpRecordBytes(kHwpTagIdMappings, idMappingsData(faces.size(), qsizetype(charShapeFaces.size())));
     for (const QString &face : faces)
         stream += HwpRecordBytes(kHwpTagFaceName, HwpFaceNameData(face), 1);
     for (const quint16 faceId : charShapeFaces)
@@ -126,10 +127,13 @@ QByteArray HwpRawDeflate(QByteArrayView bytes)
 std::vector<CompoundFileEntry> HwpFixtureEntries(const HwpFixture &fixture)
 {
     const auto stored = [&fixture](const QByteArray &records) {
-        return fixture.properties & kHwpCompressedFlag && fixture.deflateWhenCompressed ? HwpRawDeflate(records) : records;
+        return fixture.properties & kHwpCompressedFlag && fixture.deflateWhenCompressed
+                   ? HwpRawDeflate(records)
+                   : records;
     };
     std::vector<CompoundFileEntry> entries;
-    entries.push_back({QStringLiteral("FileHeader"), HwpFileHeader(fixture.majorVersion, fixture.properties)});
+    entries.push_back(
+        {QStringLiteral("FileHeader"), HwpFileHeader(fixture.majorVersion, fixture.properties)});
     if (fixture.docInfo)
         entries.push_back({QStringLiteral("DocInfo"), stored(*fixture.docInfo)});
     if (fixture.bodyText && fixture.sections.empty())

@@ -50,9 +50,10 @@ QByteArray HwpFileHeader(quint8 majorVersion = 5, quint32 properties = 0);
 QByteArray HwpRawDeflate(QByteArrayView bytes);
 
 // A whole document. docInfo and sections hold uncompressed records; they are deflated when the
-// properties have kHwpCompressedFlag, unless deflateWhenCompressed is false. An absent docInfo or bodyText leaves the element out;
-// bodyText with no sections is an empty storage.
-struct HwpFixture {
+// properties have kHwpCompressedFlag, unless deflateWhenCompressed is false. An absent docInfo or bodyText
+// leaves the element out; bodyText with no sections is an empty storage.
+struct HwpFixture
+{
     quint8 majorVersion = 5;
     quint32 properties = 0;
     std::optional<QByteArray> docInfo;

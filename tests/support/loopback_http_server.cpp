@@ -13,24 +13,22 @@ const QByteArray kHeaderEnd = QByteArrayLiteral("\r\n\r\n");
 
 // A self-signed test certificate for 127.0.0.1 (P-256, valid until 2126) and its key; made for these
 // tests only, trusted by nothing else.
-constexpr char kTlsCertificate[] =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIBkTCCATagAwIBAgIUXbCwlFGWZXDt4LsYecjsosLyf9cwCgYIKoZIzj0EAwIw\n"
-    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIzMTEwMDUxNloYDzIxMjYxMjA3\n"
-    "MTAwNTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
-    "PQMBBwNCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR/plYmGWSNnw0RMbqHk11CQYB\n"
-    "CcaHl/b8nhC5FKVGxrJXV9WDFu76n8TUo2QwYjAdBgNVHQ4EFgQUySGc8YlNZj1m\n"
-    "MEEdXbW1BUTq7fowHwYDVR0jBBgwFoAUySGc8YlNZj1mMEEdXbW1BUTq7fowDwYD\n"
-    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC\n"
-    "IQChwaV3sW79lFTvx2yoWRk0FwJdXcW6GOyM1eh4Www8PwIhANECsvrZbS7B2Fgt\n"
-    "E59TJegfPXf4NZ0PI92RuTHmeVWH\n"
-    "-----END CERTIFICATE-----\n";
-constexpr char kTlsKey[] =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQggkxiwBoLYsVhqwDA\n"
-    "XMYLbhi6/gt0dG21nT52OrigK/mhRANCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR\n"
-    "/plYmGWSNnw0RMbqHk11CQYBCcaHl/b8nhC5FKVGxrJXV9WDFu76n8TU\n"
-    "-----END PRIVATE KEY-----\n";
+constexpr char kTlsCertificate[] = "-----BEGIN CERTIFICATE-----\n"
+                                   "MIIBkTCCATagAwIBAgIUXbCwlFGWZXDt4LsYecjsosLyf9cwCgYIKoZIzj0EAwIw\n"
+                                   "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIzMTEwMDUxNloYDzIxMjYxMjA3\n"
+                                   "MTAwNTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                   "PQMBBwNCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR/plYmGWSNnw0RMbqHk11CQYB\n"
+                                   "CcaHl/b8nhC5FKVGxrJXV9WDFu76n8TUo2QwYjAdBgNVHQ4EFgQUySGc8YlNZj1m\n"
+                                   "MEEdXbW1BUTq7fowHwYDVR0jBBgwFoAUySGc8YlNZj1mMEEdXbW1BUTq7fowDwYD\n"
+                                   "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC\n"
+                                   "IQChwaV3sW79lFTvx2yoWRk0FwJdXcW6GOyM1eh4Www8PwIhANECsvrZbS7B2Fgt\n"
+                                   "E59TJegfPXf4NZ0PI92RuTHmeVWH\n"
+                                   "-----END CERTIFICATE-----\n";
+constexpr char kTlsKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                           "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQggkxiwBoLYsVhqwDA\n"
+                           "XMYLbhi6/gt0dG21nT52OrigK/mhRANCAAQ65+d8jTLk0SyYn7IWx/4dBZzOrFhR\n"
+                           "/plYmGWSNnw0RMbqHk11CQYBCcaHl/b8nhC5FKVGxrJXV9WDFu76n8TU\n"
+                           "-----END PRIVATE KEY-----\n";
 
 QTcpServer *MakeServer(LoopbackHttpServer::Transport transport, QObject *parent)
 {
@@ -88,8 +86,7 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Stall()
     return Reply{Reply::Mode::Stall, 200, QByteArray(), 0};
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Transport transport)
-    : m_transport(transport)
+LoopbackHttpServer::LoopbackHttpServer(Transport transport) : m_transport(transport)
 {
     m_context = new QObject;
     m_context->moveToThread(&m_thread);
@@ -100,7 +97,8 @@ LoopbackHttpServer::LoopbackHttpServer(Transport transport)
         [this] {
             m_server = MakeServer(m_transport, m_context);
             // Emitted once a connection is ready: over TLS, after its handshake.
-            QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, m_context, [this] { Accept(); });
+            QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, m_context,
+                             [this] { Accept(); });
             if (m_server->listen(QHostAddress::LocalHost, 0))
                 m_port = m_server->serverPort();
         },

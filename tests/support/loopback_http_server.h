@@ -67,8 +67,8 @@ private:
 
     Transport m_transport;
     QThread m_thread;
-    QObject *m_context = nullptr;    // lives on m_thread
-    QTcpServer *m_server = nullptr;  // lives on m_thread
+    QObject *m_context = nullptr;   // lives on m_thread
+    QTcpServer *m_server = nullptr; // lives on m_thread
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     QHash<QString, Reply> m_replies;

@@ -3,14 +3,12 @@
 namespace {
 
 // A key whose enumeration fails at the indexes of some of its subkeys.
-class PartlyUnreadableKey final : public RegistryKey {
+class PartlyUnreadableKey final : public RegistryKey
+{
 public:
     PartlyUnreadableKey(std::unique_ptr<RegistryKey> key, const RegistryTreeKey &node,
                         const QSet<const RegistryTreeKey *> &unreadable, std::shared_ptr<const void> trees)
-        : key_(std::move(key))
-        , node_(node)
-        , unreadable_(unreadable)
-        , trees_(std::move(trees))
+        : key_(std::move(key)), node_(node), unreadable_(unreadable), trees_(std::move(trees))
     {
     }
 
@@ -22,7 +20,10 @@ public:
         return status;
     }
 
-    std::optional<RegistryValue> ReadValue(const QString &name) const override { return key_->ReadValue(name); }
+    std::optional<RegistryValue> ReadValue(const QString &name) const override
+    {
+        return key_->ReadValue(name);
+    }
     QStringList ReadValueNames() const override { return key_->ReadValueNames(); }
 
 private:
@@ -35,9 +36,9 @@ private:
 } // namespace
 
 MemoryRegistry::MemoryRegistry()
-    : machine_(std::make_shared<RegistryTree>())
-    , user_(std::make_shared<RegistryTree>())
-    , registry_(machine_, user_)
+    : machine_(std::make_shared<RegistryTree>()),
+      user_(std::make_shared<RegistryTree>()),
+      registry_(machine_, user_)
 {
 }
 
@@ -51,12 +52,14 @@ void MemoryRegistry::AddKey(RegistryRoot root, const QString &path)
     tree(root).CreateKey(SplitKeyPath(path));
 }
 
-void MemoryRegistry::SetValue(RegistryRoot root, const QString &path, const QString &name, const RegistryValue &value)
+void MemoryRegistry::SetValue(RegistryRoot root, const QString &path, const QString &name,
+                              const RegistryValue &value)
 {
     tree(root).CreateKey(SplitKeyPath(path)).SetValue(name, value);
 }
 
-void MemoryRegistry::SetString(RegistryRoot root, const QString &path, const QString &name, const QString &text)
+void MemoryRegistry::SetString(RegistryRoot root, const QString &path, const QString &name,
+                               const QString &text)
 {
     SetValue(root, path, name, RegistryValue::FromString(text));
 }
@@ -66,11 +69,14 @@ void MemoryRegistry::FailSubkeyEnumeration(RegistryRoot root, const QString &pat
     unreadableSubkeys_.insert(&tree(root).CreateKey(SplitKeyPath(path)).AddChild(subkeyName));
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(RegistryRoot root, const QString &path, RegistryView view) const
+std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(RegistryRoot root, const QString &path,
+                                                     RegistryView view) const
 {
     std::unique_ptr<RegistryKey> key = registry_.OpenKey(root, path, view);
     if (!key || unreadableSubkeys_.isEmpty())
         return key;
-    auto trees = std::make_shared<std::pair<std::shared_ptr<RegistryTree>, std::shared_ptr<RegistryTree>>>(machine_, user_);
-    return std::make_unique<PartlyUnreadableKey>(std::move(key), *registry_.ResolveKey(root, path, view), unreadableSubkeys_, trees);
+    auto trees = std::make_shared<std::pair<std::shared_ptr<RegistryTree>, std::shared_ptr<RegistryTree>>>(
+        machine_, user_);
+    return std::make_unique<PartlyUnreadableKey>(std::move(key), *registry_.ResolveKey(root, path, view),
+                                                 unreadableSubkeys_, trees);
 }

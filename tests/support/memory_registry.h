@@ -9,7 +9,8 @@
 
 // A registry built in code, for tests. Paths given to the setters are the keys as stored: a
 // 32-bit key is set under "Software\Wow6432Node\..." as in the files. Build it before reading.
-class MemoryRegistry final : public Registry {
+class MemoryRegistry final : public Registry
+{
 public:
     MemoryRegistry();
 

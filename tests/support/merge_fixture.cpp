@@ -16,21 +16,29 @@ const QString kNone = QStringLiteral("-");
 
 FixtureFinding os()
 {
-    return {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Northwind"), QStringLiteral("Northwind OS 11"),
-            QStringLiteral("OS"), QStringLiteral("kernel.exe")};
+    return {QStringLiteral("1"),         QStringLiteral("1"),
+            QStringLiteral("Northwind"), QStringLiteral("Northwind OS 11"),
+            QStringLiteral("OS"),        QStringLiteral("kernel.exe")};
 }
 
 QStringList userInfo(const QString &pcName, const QString &user, const QString &pcKind)
 {
-    return {QStringLiteral("총무팀"), pcName, user, QStringLiteral("Intel"), QStringLiteral("Northwind OS 11"),
-            pcKind, QStringLiteral("10.0.0.") + pcName.right(1), QStringLiteral("Core i5")};
+    return {QStringLiteral("총무팀"),
+            pcName,
+            user,
+            QStringLiteral("Intel"),
+            QStringLiteral("Northwind OS 11"),
+            pcKind,
+            QStringLiteral("10.0.0.") + pcName.right(1),
+            QStringLiteral("Core i5")};
 }
 
 } // namespace
 
 QStringList FindingCells(const FixtureFinding &finding)
 {
-    const QString path = QStringLiteral("C:\\Program Files\\") + finding.product + QLatin1Char('\\') + finding.exe;
+    const QString path =
+        QStringLiteral("C:\\Program Files\\") + finding.product + QLatin1Char('\\') + finding.exe;
     return {finding.gubun,
             finding.dbId,
             finding.company + QStringLiteral(" Co., Ltd."),
@@ -58,7 +66,8 @@ QStringList FindingCells(const FixtureFinding &finding)
 std::unique_ptr<CFileIPT> MakeInspection(const InspectionFixture &fixture)
 {
     auto ipt = std::make_unique<CFileIPT>();
-    ipt->Header()->AddRow({QStringLiteral("2024A"), QStringLiteral("2024-06-03 10:00:00"), QStringLiteral("2024-06-01")});
+    ipt->Header()->AddRow(
+        {QStringLiteral("2024A"), QStringLiteral("2024-06-03 10:00:00"), QStringLiteral("2024-06-01")});
     if (!fixture.userInfo.isEmpty())
         ipt->UserInfo()->AddRow(fixture.userInfo);
     for (const FixtureFinding &finding : fixture.findings)
@@ -92,12 +101,14 @@ std::vector<InspectionFixture> ThreeInspections()
          userInfo(QStringLiteral("PC-B"), QStringLiteral("이영희"), QStringLiteral("0")),
          {os(),
           {one, QStringLiteral("7"), maple.toUpper(), paint.toLower()},
-          {two, kNone, QStringLiteral("Local Tools"), QStringLiteral("Label Printer"), kNone, QStringLiteral("label.exe")}}},
+          {two, kNone, QStringLiteral("Local Tools"), QStringLiteral("Label Printer"), kNone,
+           QStringLiteral("label.exe")}}},
         {QStringLiteral("pc-c.ipt"),
          userInfo(QStringLiteral("PC-C"), QStringLiteral("박민수"), QStringLiteral("1")),
          {os(),
           {one, QStringLiteral("7"), maple, paint},
-          {two, kNone, QStringLiteral("LOCAL TOOLS"), QStringLiteral("LABEL PRINTER"), kNone, QStringLiteral("label.exe")},
+          {two, kNone, QStringLiteral("LOCAL TOOLS"), QStringLiteral("LABEL PRINTER"), kNone,
+           QStringLiteral("label.exe")},
           {two, kNone, bluefin, writer, kNone, QStringLiteral("writer.exe")}}},
     };
 }
@@ -115,8 +126,9 @@ QString PackageListText(const QStringList &packages, const QStringList &editions
 
 QString OfficePackageListText()
 {
-    return PackageListText({QStringLiteral("500\tBluefin Systems\tBluefin Office\t300000\t1\t40;12;")},
-                           {QStringLiteral("500\t12;\t-\t100000"), QStringLiteral("500\t12;40;\tPro\t300000")});
+    return PackageListText(
+        {QStringLiteral("500\tBluefin Systems\tBluefin Office\t300000\t1\t40;12;")},
+        {QStringLiteral("500\t12;\t-\t100000"), QStringLiteral("500\t12;40;\tPro\t300000")});
 }
 
 std::unique_ptr<CFilePackage> LoadPackageList(const QString &text)
@@ -132,10 +144,7 @@ std::unique_ptr<CFilePackage> LoadPackageList(const QString &text)
     return packages;
 }
 
-ScriptedMergePrompt::ScriptedMergePrompt(std::vector<bool> answers)
-    : m_answers(std::move(answers))
-{
-}
+ScriptedMergePrompt::ScriptedMergePrompt(std::vector<bool> answers) : m_answers(std::move(answers)) {}
 
 bool ScriptedMergePrompt::StopAfterAddFailure(const QString &name)
 {

@@ -17,7 +17,8 @@ class CFilePackage;
 // from these: raw COMPANY is the display company followed by " Co., Ltd.", raw PRODUCT the display
 // product, VERSION "1.0", ORIGINAL_FILE and EXE_FILE exe, PATH "C:\Program Files\<product>\<exe>",
 // PRICE "10000", SW_TYPE "1", CREATE_DATE "2024-05-01", INSTALL_DATE "2024-05-02", the rest "-".
-struct FixtureFinding {
+struct FixtureFinding
+{
     QString gubun;
     QString dbId;
     QString company; // DISP_COMPANY
@@ -31,7 +32,8 @@ QStringList FindingCells(const FixtureFinding &finding);
 
 // One inspection file: the eight "#USERINFO" cells (GROUP_NAME PC_NAME USER_NAME CPU_KINDS OS_KINDS
 // PC_KINDS PC_IP PC_CPU) and the findings.
-struct InspectionFixture {
+struct InspectionFixture
+{
     QString name;
     QStringList userInfo;
     std::vector<FixtureFinding> findings;

@@ -15,9 +15,9 @@
 //   history    (PC, program): (0,0) (1,0) (2,0) (0,1) (2,1) (1,2) (2,2) (2,3)   eight rows
 //
 // The inspection files, all three with "Windows 11 Pro" (ETC OS, DB_ID 101), which the result has not:
-//   kBrandPcA   SALES-01, brand-name: the OS, "HANBIT WORD 2022" (Hanbit's product in other case), Bluefin PDF Pro
-//   kBrandPcB   SALES-02, brand-name: the OS (ETC "os"), Northwind Viewer (GUBUN "2")
-//   kAssembled  DEV-02, assembled:    the OS, "hanbit word 2022", Acme Draw (DB_ID 77, new)
+//   kBrandPcA   SALES-01, brand-name: the OS, "HANBIT WORD 2022" (Hanbit's product in other case), Bluefin
+//   PDF Pro kBrandPcB   SALES-02, brand-name: the OS (ETC "os"), Northwind Viewer (GUBUN "2") kAssembled
+//   DEV-02, assembled:    the OS, "hanbit word 2022", Acme Draw (DB_ID 77, new)
 namespace RstFixture {
 
 enum Inspection { kBrandPcA, kBrandPcB, kAssembled };

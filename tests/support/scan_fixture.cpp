@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename T>
-void put(QByteArray &bytes, qsizetype at, T value)
+template <typename T> void put(QByteArray &bytes, qsizetype at, T value)
 {
     qToLittleEndian(value, bytes.data() + at);
 }

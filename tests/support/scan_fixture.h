@@ -7,10 +7,10 @@
 
 #include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
-#include "common/table/table.h"
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
+#include "common/table/table.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/memory_registry.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -141,8 +141,7 @@ private:
 
 // Loads a list of type List from its readable text with the test key in force; null when it
 // cannot be loaded.
-template <typename List>
-std::shared_ptr<const List> LoadListFixture(const QString &text)
+template <typename List> std::shared_ptr<const List> LoadListFixture(const QString &text)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.dat"));

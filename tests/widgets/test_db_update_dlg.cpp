@@ -1,5 +1,3 @@
-#include "widgets/update/db_update_dlg.h"
-#include "widgets/progress/progress_ctrl_with_text.h"
 #include "common/datafile/data_files.h"
 #include "common/event/inspect_event.h"
 #include "common/net/data_file_guard.h"
@@ -9,6 +7,8 @@
 #include "tests/support/data_file_download_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
+#include "widgets/update/db_update_dlg.h"
 
 #include <QFile>
 #include <QLabel>
@@ -107,7 +107,8 @@ void TestUpdateDialog::closesItselfWhenEveryFileIsReplaced()
     QTRY_VERIFY(dialog.IsFinished());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
-    const auto *progress = dialog.findChild<CProgressCtrlWithText *>(QString::number(CDbUpdateDlg::kProgressId));
+    const auto *progress =
+        dialog.findChild<CProgressCtrlWithText *>(QString::number(CDbUpdateDlg::kProgressId));
     QCOMPARE(progress->GetPos(), progress->GetUpper());
     QCOMPARE(FileBytes(m_folder->path() + kChecklist), kFiles.Served(kChecklist));
 
@@ -120,7 +121,8 @@ void TestUpdateDialog::closesItselfWhenEveryFileIsReplaced()
 void TestUpdateDialog::staysOpenAndNamesTheFileKept()
 {
     const QByteArray served = kFiles.Served(kChecklist);
-    m_server->SetReply(DataFileDownloadFixture::Target(kChecklist), LoopbackHttpServer::Cut(served, served.size() / 2));
+    m_server->SetReply(DataFileDownloadFixture::Target(kChecklist),
+                       LoopbackHttpServer::Cut(served, served.size() / 2));
     VersionReceiver receiver;
     CDbUpdateDlg dialog(kIddDbUpdateDlg, &receiver);
     dialog.show();

@@ -1,5 +1,5 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "widgets/list/list_expand_dlg.h"
+#include "widgets/list/qmk_list_ctrl.h"
 
 #include <QTest>
 
@@ -38,7 +38,9 @@ public:
         list.SortColumn(0);
         list.SortColumn(0);
         list.ShowFiltered([](const CQmkListItem &item) { return item.GetText(1) != u"-"_qs; });
-        list.SetTextColourRule([](const CQmkListItem &item) { return item.GetText(0) == u"c"_qs ? QColor(Qt::blue) : QColor(); });
+        list.SetTextColourRule([](const CQmkListItem &item) {
+            return item.GetText(0) == u"c"_qs ? QColor(Qt::blue) : QColor();
+        });
     }
 
     CQmkListCtrl list;

@@ -107,7 +107,8 @@ void TestQmkListCtrl::addRow_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("a text per column") << QStringList{u"d"_qs, u"4"_qs, u"x"_qs} << QStringList{u"d"_qs, u"4"_qs, u"x"_qs};
+    QTest::newRow("a text per column")
+        << QStringList{u"d"_qs, u"4"_qs, u"x"_qs} << QStringList{u"d"_qs, u"4"_qs, u"x"_qs};
     QTest::newRow("no texts: one empty column") << QStringList() << QStringList{QString()};
 }
 
@@ -128,14 +129,16 @@ void TestQmkListCtrl::headerClicks_data()
     QTest::addColumn<QStringList>("shown");
 
     const QString none;
-    QTest::newRow("same column once: ascending") << none << QList<int>{0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+    QTest::newRow("same column once: ascending")
+        << none << QList<int>{0} << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
     QTest::newRow("same column twice: descending")
         << none << QList<int>{0, 0} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs};
     QTest::newRow("another column starts ascending")
         << none << QList<int>{0, 1} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs};
     QTest::newRow("back to the first column: it flips")
         << none << QList<int>{0, 1, 0} << QStringList{u"c"_qs, u"b"_qs, u"a"_qs};
-    QTest::newRow("filtered: sorts only the shown rows") << u"b"_qs << QList<int>{0} << QStringList{u"a"_qs, u"c"_qs};
+    QTest::newRow("filtered: sorts only the shown rows")
+        << u"b"_qs << QList<int>{0} << QStringList{u"a"_qs, u"c"_qs};
 }
 
 void TestQmkListCtrl::headerClicks()
@@ -275,7 +278,8 @@ void TestQmkListCtrl::checkBoxClick()
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box);
 
     QCOMPARE(list.GetShownItem(1)->IsChecked(), checked);
-    QCOMPARE(list.model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(checked ? Qt::Checked : Qt::Unchecked));
+    QCOMPARE(list.model()->index(1, 0).data(Qt::CheckStateRole).toInt(),
+             int(checked ? Qt::Checked : Qt::Unchecked));
     QCOMPARE(calls, handlerCalls);
 }
 
@@ -335,7 +339,8 @@ void TestQmkListCtrl::textColourFollowsTheRow()
     ListFixture fixture;
     CQmkListCtrl &list = fixture.list;
     const QColor blue(0, 0, 255);
-    list.SetTextColourRule([&blue](const CQmkListItem &item) { return item.GetText(1) == u"1"_qs ? blue : QColor(); });
+    list.SetTextColourRule(
+        [&blue](const CQmkListItem &item) { return item.GetText(1) == u"1"_qs ? blue : QColor(); });
     const auto colours = [&list] {
         QList<QVariant> found;
         for (int row = 0; row < list.model()->rowCount(); ++row)

@@ -110,7 +110,8 @@ void CGdipButton::drawText(QPainter &painter) const
     if (text().isEmpty())
         return;
     const QRect area = rect().adjusted(height(), 0, -4, 0);
-    QColor colour = showsPressedLook() && m_alternate->isValid() ? QColor(Qt::white) : QColor(0x1d, 0x2b, 0x3a);
+    QColor colour =
+        showsPressedLook() && m_alternate->isValid() ? QColor(Qt::white) : QColor(0x1d, 0x2b, 0x3a);
     if (showsDisabledLook())
         colour = QColor(0x9a, 0x9f, 0xa6);
     painter.setPen(colour);

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-CQmkListCtrl::CQmkListCtrl(int controlId, QWidget *parent) : QTableView(parent), m_model(new CQmkListModel(this))
+CQmkListCtrl::CQmkListCtrl(int controlId, QWidget *parent)
+    : QTableView(parent), m_model(new CQmkListModel(this))
 {
     setObjectName(QString::number(controlId));
     setModel(m_model);

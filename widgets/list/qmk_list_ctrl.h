@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/list/qmk_list_item.h"
-#include "widgets/list/qmk_list_model.h"
 #include "common/list/qmk_list_rows.h"
+#include "widgets/list/qmk_list_model.h"
 
 #include <QList>
 #include <QPoint>
@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <optional>
-
 
 // Where a double click on a list landed.
 struct CQmkListClick

@@ -28,7 +28,8 @@ QString CQmkListModel::ColumnHeading(int column) const
 
 Qt::Alignment CQmkListModel::ColumnAlignment(int column) const
 {
-    return column >= 0 && column < m_columns.size() ? m_columns.at(column).alignment : Qt::Alignment(Qt::AlignLeft);
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).alignment
+                                                    : Qt::Alignment(Qt::AlignLeft);
 }
 
 void CQmkListModel::SetTextColourRule(TextColourRule rule)
@@ -186,8 +187,8 @@ bool CQmkListModel::setData(const QModelIndex &index, const QVariant &value, int
 
 bool CQmkListModel::isShownCell(int row, int column) const
 {
-    return m_rows.IsDisplayOn() && !m_rows.IsFiltered() && row >= 0 && row < rowCount() && column >= 0 &&
-           column < columnCount();
+    return m_rows.IsDisplayOn() && !m_rows.IsFiltered() && row >= 0 && row < rowCount() && column >= 0
+           && column < columnCount();
 }
 
 void CQmkListModel::resizeShownRows(int newCount, const std::function<void()> &change)

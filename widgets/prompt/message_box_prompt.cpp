@@ -5,7 +5,8 @@
 
 bool MessageBoxPrompt::AskYesNo(const QString &text)
 {
-    return QMessageBox::question(m_parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, QString(), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool MessageBoxPrompt::AskYesNoWithoutIcon(const QString &text)

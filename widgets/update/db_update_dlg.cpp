@@ -1,9 +1,9 @@
 #include "widgets/update/db_update_dlg.h"
 
-#include "widgets/progress/progress_ctrl_with_text.h"
 #include "common/datafile/data_files.h"
 #include "common/event/inspect_event.h"
 #include "common/text/time_text.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,7 +29,7 @@ QString ChecklistVersionText()
     if (!checklist)
         return QStringLiteral("0");
     return checklist->CheckList()->GetRowCount() > 0 ? checklist->CheckList()->GetValue(0, kVersionColumn)
-                                                      : QString();
+                                                     : QString();
 }
 
 } // namespace
@@ -86,13 +86,15 @@ void CDbUpdateDlg::reject()
 void CDbUpdateDlg::StartDownload()
 {
     m_thread = QThread::create([this] {
-        const DataFileDownloadReport report = DownloadDataFiles(
-            [this](int fileIndex, const QString &fileName, qint64 received, qint64 total) {
-                QMetaObject::invokeMethod(this, [=, this] { ShowProgress(fileIndex, fileName, received, total); },
-                                          Qt::QueuedConnection);
+        const DataFileDownloadReport report =
+            DownloadDataFiles([this](int fileIndex, const QString &fileName, qint64 received, qint64 total) {
+                QMetaObject::invokeMethod(
+                    this, [=, this] { ShowProgress(fileIndex, fileName, received, total); },
+                    Qt::QueuedConnection);
                 return !m_cancel.load();
             });
-        QMetaObject::invokeMethod(this, [this, report] { OnFinished(report); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, report] { OnFinished(report); }, Qt::QueuedConnection);
     });
     m_thread->setParent(this);
     m_thread->start();
@@ -132,6 +134,7 @@ void CDbUpdateDlg::PostChecklistVersion()
 {
     if (!m_versionReceiver)
         return;
-    QCoreApplication::postEvent(m_versionReceiver,
-                                new InspectEventVersion(ChecklistVersionText(), FormatLocalTime("%Y-%m-%d", std::time(nullptr))));
+    QCoreApplication::postEvent(
+        m_versionReceiver,
+        new InspectEventVersion(ChecklistVersionText(), FormatLocalTime("%Y-%m-%d", std::time(nullptr))));
 }

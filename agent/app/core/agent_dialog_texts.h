@@ -9,8 +9,8 @@ inline const QString kUpdateChecklistMenuText = QStringLiteral("체크리스트 
 inline const QString kAboutMenuText = QStringLiteral("QuillmarkAgent 정보...");
 
 // Start-up checks.
-inline const QString kNoInternetMessage =
-    QStringLiteral("인터넷 연결 상태를 확인하세요. \n(체크리스트를 다운로드하시려면 인터넷 환경을 확인하세요.)");
+inline const QString kNoInternetMessage = QStringLiteral(
+    "인터넷 연결 상태를 확인하세요. \n(체크리스트를 다운로드하시려면 인터넷 환경을 확인하세요.)");
 inline const QString kServerUnreachableBalloon =
     QStringLiteral("인터넷 연결이 되지 않습니다. \n(체크리스트 구버전으로 사용 가능합니다) ");
 inline const QString kChecklistMissingQuestion =
@@ -25,7 +25,8 @@ inline const QString kRunSavingStatus = QStringLiteral("파일 저장 중...");
 inline const QString kSelfCheckDoneStatus = QStringLiteral("자가점검완료");
 inline const QString kRunCancelledStatus = QStringLiteral("점검 취소");
 inline const QString kStartChecklistMissingQuestion =
-    QStringLiteral("체크리스트 파일이 손상되었거나 존재하지 않아\n점검을 진행 할 수 없습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"
+    QStringLiteral("체크리스트 파일이 손상되었거나 존재하지 않아\n점검을 진행 할 수 "
+                   "없습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"
                    "(이 오류가 반복되면 메뉴얼을 확인하세요.)");
 inline const QString kPreviousRunSavingMessage =
     QStringLiteral("이전 점검이 아직 끝나지 않았습니다(파일 저장 중). 잠시 후 다시 시작하세요.");
@@ -42,7 +43,8 @@ inline const QString kSaveFailedQuestion =
     QStringLiteral("IPT파일을 저장하지 못하였습니다.\r\n다른 이름으로 파일을 저장하시겠습니까?");
 inline const QString kSaveFailedMessage = QStringLiteral("IPT파일 저장에 실패하였습니다.");
 inline const QString kSaveFailedStatus = QStringLiteral("IPT파일 저장 실패");
-inline const QString kRunDoneOpenFolderQuestion = QStringLiteral("점검이 완료되었습니다. 폴더를 여시겠습니까? ");
+inline const QString kRunDoneOpenFolderQuestion =
+    QStringLiteral("점검이 완료되었습니다. 폴더를 여시겠습니까? ");
 inline const QString kCannotOpenMessage = QStringLiteral("%1\n을(를) 열 수 없습니다.");
 
 // Inspection files and the CSV export.

@@ -30,8 +30,7 @@ struct RawEntry
     bool nameValid = false;
 };
 
-template <typename T>
-T ReadLittle(const QByteArray &bytes, qsizetype offset)
+template <typename T> T ReadLittle(const QByteArray &bytes, qsizetype offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
@@ -58,7 +57,8 @@ RawEntry ParseEntry(const QByteArray &bytes, qsizetype offset, bool wideSizes)
     entry.child = ReadLittle<quint32>(bytes, offset + 76);
     entry.start = ReadLittle<quint32>(bytes, offset + 116);
     // Before version 4 the high half of the size may hold anything and is ignored.
-    entry.size = wideSizes ? ReadLittle<quint64>(bytes, offset + 120) : ReadLittle<quint32>(bytes, offset + 120);
+    entry.size =
+        wideSizes ? ReadLittle<quint64>(bytes, offset + 120) : ReadLittle<quint32>(bytes, offset + 120);
     return entry;
 }
 
@@ -81,7 +81,7 @@ std::shared_ptr<const CompoundFile> CompoundFile::Open(std::unique_ptr<ByteSourc
     std::shared_ptr<CompoundFile> file(new CompoundFile(std::move(source)));
     QString reason;
     const bool read = file->ReadHeader(reason) && file->ReadFat(reason) && file->ReadDirectory(reason)
-                   && file->ReadMiniStream(reason);
+                      && file->ReadMiniStream(reason);
     if (error)
         *error = reason;
     if (!read)
@@ -104,7 +104,8 @@ bool CompoundFile::ReadHeader(QString &error)
     const auto byteOrder = ReadLittle<quint16>(*header, 28);
     const auto sectorShift = ReadLittle<quint16>(*header, 30);
     const auto miniSectorShift = ReadLittle<quint16>(*header, 32);
-    const bool knownLayout = (majorVersion_ == 3 && sectorShift == 9) || (majorVersion_ == 4 && sectorShift == 12);
+    const bool knownLayout =
+        (majorVersion_ == 3 && sectorShift == 9) || (majorVersion_ == 4 && sectorShift == 12);
     if (byteOrder != 0xFFFE || !knownLayout || miniSectorShift != 6) {
         error = QStringLiteral("unsupported version or sector size");
         return false;
@@ -136,8 +137,10 @@ bool CompoundFile::ReadFat(QString &error)
     // Only the FAT sectors that describe sectors of the file are read: writers may list a last FAT
     // sector that they never wrote.
     const quint32 entriesPerSector = sectorSize_ / 4;
-    const auto needed = static_cast<quint32>(std::min<quint64>(fatSectorCount_, DivideUp(sectorCount_, entriesPerSector)));
-    std::vector<quint32> fatSectors(headerDifat_.begin(), headerDifat_.begin() + std::min(needed, kHeaderDifatCount));
+    const auto needed =
+        static_cast<quint32>(std::min<quint64>(fatSectorCount_, DivideUp(sectorCount_, entriesPerSector)));
+    std::vector<quint32> fatSectors(headerDifat_.begin(),
+                                    headerDifat_.begin() + std::min(needed, kHeaderDifatCount));
     const quint32 perDifatSector = entriesPerSector - 1; // the last entry links the next DIFAT sector
     std::unordered_set<quint32> difatSeen;
     quint32 next = firstDifatSector_;
@@ -158,7 +161,8 @@ bool CompoundFile::ReadFat(QString &error)
             fatSectors.push_back(ReadLittle<quint32>(*difat, 4 * i));
         next = ReadLittle<quint32>(*difat, 4 * perDifatSector);
     }
-    if (std::any_of(fatSectors.begin(), fatSectors.end(), [this](quint32 sector) { return sector >= sectorCount_; })) {
+    if (std::any_of(fatSectors.begin(), fatSectors.end(),
+                    [this](quint32 sector) { return sector >= sectorCount_; })) {
         error = QStringLiteral("FAT sector beyond the file");
         return false;
     }
@@ -291,7 +295,7 @@ std::optional<std::vector<CompoundExtent>> CompoundFile::StreamExtents(quint32 s
                 if (mini) {
                     const quint64 inContainer = quint64((*chain)[i]) * miniSectorSize_;
                     offset = SectorOffset(miniStreamSectors_[static_cast<size_t>(inContainer / sectorSize_)])
-                           + inContainer % sectorSize_;
+                             + inContainer % sectorSize_;
                 } else {
                     offset = SectorOffset((*chain)[i]);
                 }

@@ -37,7 +37,8 @@ class CompoundFile
 public:
     // The parsed file; none, with the reason in error when given, when source is not a sound
     // compound file. The file keeps the source.
-    static std::shared_ptr<const CompoundFile> Open(std::unique_ptr<ByteSource> source, QString *error = nullptr);
+    static std::shared_ptr<const CompoundFile> Open(std::unique_ptr<ByteSource> source,
+                                                    QString *error = nullptr);
 
     const CompoundEntry &Entry(quint32 index) const { return entries_[index]; }
     static constexpr quint32 kRootEntry = 0;

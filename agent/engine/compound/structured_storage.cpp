@@ -9,7 +9,6 @@
 #include <cstring>
 #include <stdexcept>
 
-
 namespace StructuredStorage {
 
 namespace {
@@ -24,7 +23,10 @@ class OwnedFileSource final : public ByteSource
 public:
     explicit OwnedFileSource(std::unique_ptr<QFile> file) : file_(std::move(file)), source_(*file_) {}
     quint64 Size() const override { return source_.Size(); }
-    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override { return source_.Read(offset, length); }
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override
+    {
+        return source_.Read(offset, length);
+    }
 
 private:
     std::unique_ptr<QFile> file_;
@@ -36,7 +38,10 @@ class OwnedMemorySource final : public ByteSource
 public:
     explicit OwnedMemorySource(const QByteArray &bytes) : bytes_(bytes), source_(bytes_) {}
     quint64 Size() const override { return source_.Size(); }
-    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override { return source_.Read(offset, length); }
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override
+    {
+        return source_.Read(offset, length);
+    }
 
 private:
     QByteArray bytes_;
@@ -88,7 +93,8 @@ HRESULT Stream::Read(void *buffer, quint32 count, quint32 *bytesRead)
         const auto at = std::upper_bound(extentStarts_.begin(), extentStarts_.end(), position_) - 1;
         const CompoundExtent &extent = extents_[static_cast<size_t>(at - extentStarts_.begin())];
         const quint64 within = position_ - *at;
-        const auto length = static_cast<quint32>(std::min({extent.length - within, quint64(wanted - done), kReadPiece}));
+        const auto length =
+            static_cast<quint32>(std::min({extent.length - within, quint64(wanted - done), kReadPiece}));
         const std::optional<QByteArray> bytes = file_->Source().Read(extent.fileOffset + within, length);
         if (!bytes)
             throw ComException(kReadFault);
@@ -114,7 +120,10 @@ QByteArray Stream::ReadAll()
     return bytes;
 }
 
-Storage::Storage(std::shared_ptr<const CompoundFile> file, quint32 entry) : file_(std::move(file)), entry_(entry) {}
+Storage::Storage(std::shared_ptr<const CompoundFile> file, quint32 entry)
+    : file_(std::move(file)), entry_(entry)
+{
+}
 
 std::unique_ptr<Stream> Storage::OpenStream(const QString &name, QString *error) const
 {

@@ -5,9 +5,7 @@
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/status_throttle.h"
 
-FontOnlySearch::FontOnlySearch(const ScanContext &context)
-    : DeepSearch(&context.system)
-    , m_context(context)
+FontOnlySearch::FontOnlySearch(const ScanContext &context) : DeepSearch(&context.system), m_context(context)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "agent/engine/fontscan/document_fonts.h"
 
-#include "agent/engine/fontscan/font_finding.h"
 #include "agent/engine/fonts/font_map.h"
+#include "agent/engine/fontscan/font_finding.h"
 #include "agent/engine/hwp/hwp_document.h"
 #include "agent/engine/hwp/load_hwp.h"
 #include "agent/engine/pdf/pdf_document.h"
@@ -28,7 +28,8 @@ void addFindings(const FontScanContext &context, FontDocumentKind kind, const QS
     for (const QString &font : fontNames) {
         if (!sha1)
             sha1 = GetFileSha1(document.hostPath);
-        AddRunFinding(context.state, FontFinding(kind, font, context.fonts.Find(font), document.name, folder), *sha1);
+        AddRunFinding(context.state, FontFinding(kind, font, context.fonts.Find(font), document.name, folder),
+                      *sha1);
     }
 }
 
@@ -55,8 +56,8 @@ std::optional<QStringList> pdfFontNames(const QString &hostPath)
 
 using FontReader = std::optional<QStringList> (*)(const QString &hostPath);
 
-int checkDocument(const FontScanContext &context, FontDocumentKind kind, FontReader read, const FolderEntry &document,
-                  const QString &folder)
+int checkDocument(const FontScanContext &context, FontDocumentKind kind, FontReader read,
+                  const FolderEntry &document, const QString &folder)
 {
     const std::optional<QStringList> fonts = read(document.hostPath);
     if (!fonts)

@@ -42,8 +42,8 @@ void setIdentity(FindingRow &row, FontDocumentKind kind, const QString &fontName
 
 } // namespace
 
-FindingRow FontFinding(FontDocumentKind kind, const QString &fontName, const FontItem *item, const QString &fileName,
-                       const QString &folder)
+FindingRow FontFinding(FontDocumentKind kind, const QString &fontName, const FontItem *item,
+                       const QString &fileName, const QString &folder)
 {
     const bool listed = isListed(item);
     FindingRow row;

@@ -17,5 +17,5 @@ inline constexpr QLatin1StringView kKindUnlistedFont("8");
 // the font, null when it has none) has a DB_ID, else kind "8". fontName is the font's name as the
 // document gives it, fileName the document's name without folder, folder the PATH cell. The cells
 // are not yet flattened.
-FindingRow FontFinding(FontDocumentKind kind, const QString &fontName, const FontItem *item, const QString &fileName,
-                       const QString &folder);
+FindingRow FontFinding(FontDocumentKind kind, const QString &fontName, const FontItem *item,
+                       const QString &fileName, const QString &folder);

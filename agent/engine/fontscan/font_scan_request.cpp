@@ -10,7 +10,8 @@ namespace {
 
 bool holdsControlCharacter(const QString &path)
 {
-    return std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(path.cbegin(), path.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString checkPath(const QString &path, const QString &what)

@@ -1,8 +1,8 @@
 #include "agent/engine/fontscan/font_scan_thread.h"
 
+#include "agent/engine/fonts/font_map.h"
 #include "agent/engine/fontscan/document_fonts.h"
 #include "agent/engine/fontscan/hwp_pdf_search.h"
-#include "agent/engine/fonts/font_map.h"
 #include "agent/engine/scan/run_ending.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_messages.h"
@@ -12,7 +12,6 @@
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "common/platform/debug_log.h"
-
 
 namespace {
 
@@ -67,7 +66,8 @@ void FontScanRun::Run()
         Search(FontScanContext{m_state, *system, fonts});
     }
     EndRun();
-    ReportRunSummary(m_state, kFontsOnly, m_unreadable > 0 ? u", 읽지 못한 문서 %1"_s.arg(m_unreadable) : QString());
+    ReportRunSummary(m_state, kFontsOnly,
+                     m_unreadable > 0 ? u", 읽지 못한 문서 %1"_s.arg(m_unreadable) : QString());
 }
 
 void FontScanRun::Search(const FontScanContext &context)

@@ -3,8 +3,8 @@
 #include "agent/engine/fontscan/font_scan_request.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
-#include "agent/engine/system/target_system.h"
 #include "agent/engine/scan/status_throttle.h"
+#include "agent/engine/system/target_system.h"
 
 #include <algorithm>
 
@@ -15,14 +15,12 @@ namespace {
 bool isExcludedFolder(const QString &path, const QString &windowsFolder)
 {
     return path.contains(u"\\Windows"_s) || path.contains(u"\\Program Files"_s)
-        || path.compare(windowsFolder, Qt::CaseInsensitive) == 0;
+           || path.compare(windowsFolder, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-HwpPdfSearch::HwpPdfSearch(const FontScanContext &context)
-    : DeepSearch(&context.system)
-    , m_context(context)
+HwpPdfSearch::HwpPdfSearch(const FontScanContext &context) : DeepSearch(&context.system), m_context(context)
 {
 }
 

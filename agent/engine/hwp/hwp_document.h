@@ -18,7 +18,8 @@ inline constexpr qsizetype kMaxHwpStreamSize = 64 * 1024 * 1024;
 // character shapes of the document information and the paragraph character shapes of the body
 // sections given to it. The document owns every stream buffer; its objects point into them.
 // Fill it in order: ReadFileHeader, ReadDocInfo, then ReadSection for each section to be read.
-class HwpDocument {
+class HwpDocument
+{
 public:
     HwpDocument() = default;
     HwpDocument(const HwpDocument &) = delete;

@@ -39,7 +39,8 @@ HwpParaCharShape HwpParaCharShape::FromRecord(int index, QByteArrayView data)
     shape.elements.reserve(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
         const char *entry = data.data() + i * kParaCharShapeEntrySize;
-        shape.elements.push_back({int(i), qFromLittleEndian<quint32>(entry), qFromLittleEndian<quint32>(entry + 4)});
+        shape.elements.push_back(
+            {int(i), qFromLittleEndian<quint32>(entry), qFromLittleEndian<quint32>(entry + 4)});
     }
     return shape;
 }

@@ -15,7 +15,8 @@ namespace nsHWP {
 
 // A face-name record: byte 0 properties, bytes 1-2 the name length n in UTF-16 units, bytes 3..
 // the name. index counts faces over all language groups in record order, from 0.
-struct HwpFace {
+struct HwpFace
+{
     int index = 0;
     QByteArrayView data;
 
@@ -24,7 +25,8 @@ struct HwpFace {
 };
 
 // A character-shape record: it begins with seven 16-bit face ids, one per language group.
-struct HwpCharShape {
+struct HwpCharShape
+{
     int index = 0;
     QByteArrayView data;
 
@@ -33,7 +35,8 @@ struct HwpCharShape {
 };
 
 // One 8-byte entry of a paragraph's character shapes: from text position on, character shape id.
-struct HwpParaCharShapeEle {
+struct HwpParaCharShapeEle
+{
     int index = 0;
     quint32 position = 0;
     quint32 charShapeId = 0;
@@ -41,7 +44,8 @@ struct HwpParaCharShapeEle {
 
 // A paragraph character-shape record: its data is size / 8 entries (a partial last entry is
 // ignored). index is the running number of such records in the section.
-struct HwpParaCharShape {
+struct HwpParaCharShape
+{
     int index = 0;
     std::vector<HwpParaCharShapeEle> elements;
 
@@ -49,13 +53,15 @@ struct HwpParaCharShape {
 };
 
 // One body-text section with the buffer its records point into.
-struct HwpSection {
+struct HwpSection
+{
     QByteArray buffer;
     std::vector<HwpParaCharShape> paraCharShapes;
 };
 
 // One font a document uses.
-struct FontResultItem {
+struct FontResultItem
+{
     QString name;
 };
 

@@ -8,7 +8,8 @@
 namespace nsHWP {
 
 // One record of an HWP record stream. data points into the stream buffer, which must outlive it.
-struct HwpRecord {
+struct HwpRecord
+{
     quint32 tag = 0;
     quint32 level = 0;
     QByteArrayView data;
@@ -18,7 +19,8 @@ struct HwpRecord {
 // bits 0-9 tag, 10-19 level, 20-31 data size, where 4095 means that the size follows as a 32-bit
 // word. The walk ends at the end of the stream or at the first record whose header or data runs
 // past it; that record is not given.
-class HwpRecordReader {
+class HwpRecordReader
+{
 public:
     explicit HwpRecordReader(QByteArrayView stream) : stream_(stream) {}
 

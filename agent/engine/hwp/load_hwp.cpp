@@ -32,8 +32,9 @@ std::optional<QByteArray> readHeader(const StructuredStorage::Storage &root)
 bool hasChild(const StructuredStorage::Storage &storage, const QString &name)
 {
     const std::vector<QString> names = storage.ChildNames();
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const QString &child) { return child.compare(name, Qt::CaseInsensitive) == 0; });
+    return std::any_of(names.begin(), names.end(), [&name](const QString &child) {
+        return child.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 int readDocument(const StructuredStorage::Storage &root, HwpDocument &document)
@@ -41,7 +42,8 @@ int readDocument(const StructuredStorage::Storage &root, HwpDocument &document)
     const std::optional<QByteArray> header = readHeader(root);
     if (!header || !document.ReadFileHeader(*header))
         return kNotReadable;
-    const std::unique_ptr<StructuredStorage::Stream> docInfoStream = root.OpenStream(QStringLiteral("DocInfo"));
+    const std::unique_ptr<StructuredStorage::Stream> docInfoStream =
+        root.OpenStream(QStringLiteral("DocInfo"));
     std::optional<QByteArray> docInfo = docInfoStream ? readWhole(*docInfoStream) : std::nullopt;
     if (!docInfo || !document.ReadDocInfo(std::move(*docInfo)))
         return kNotReadable;

@@ -9,7 +9,8 @@ namespace {
 constexpr int kRawDeflateWindowBits = -15;
 constexpr qsizetype kChunkSize = 64 * 1024;
 
-class Inflater {
+class Inflater
+{
 public:
     Inflater() { ready_ = inflateInit2(&stream_, kRawDeflateWindowBits) == Z_OK; }
     ~Inflater()

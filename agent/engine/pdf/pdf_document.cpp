@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <set>
 
-
 namespace {
 
 FILE *openRegularFile(const QString &hostPath)

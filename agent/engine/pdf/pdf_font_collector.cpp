@@ -25,7 +25,8 @@ public:
             QPDFObjectHandle resources = pending_.back();
             pending_.pop_back();
             forEachEntry(resources.getKey("/Font"), [this](QPDFObjectHandle font) { VisitFont(font); });
-            forEachEntry(resources.getKey("/XObject"), [this](QPDFObjectHandle xobject) { VisitXObject(xobject); });
+            forEachEntry(resources.getKey("/XObject"),
+                         [this](QPDFObjectHandle xobject) { VisitXObject(xobject); });
         }
     }
 

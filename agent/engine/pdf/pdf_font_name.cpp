@@ -15,7 +15,8 @@ bool hasSubsetTag(const QByteArray &name)
 {
     if (name.size() <= kSubsetTagLength || name[kSubsetTagLength - 1] != '+')
         return false;
-    return std::all_of(name.begin(), name.begin() + kSubsetTagLength - 1, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return std::all_of(name.begin(), name.begin() + kSubsetTagLength - 1,
+                       [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 QString decodeName(const QByteArray &bytes)

@@ -11,7 +11,8 @@ namespace {
 const QString kUninstallKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
 
 // The values an entry may have besides DisplayName.
-struct EntryValue {
+struct EntryValue
+{
     QString CProgramInfo::*field;
     QString name;
 };
@@ -24,7 +25,8 @@ const std::array<EntryValue, 5> kEntryValues{{
     {&CProgramInfo::InstallDate, QStringLiteral("InstallDate")},
 }};
 
-struct UninstallEntry {
+struct UninstallEntry
+{
     CProgramInfo info;
     std::array<bool, kEntryValues.size()> present{};
 };
@@ -73,11 +75,13 @@ CProgramArray::CProgramArray(const Registry &registry)
 void CProgramArray::LoadUninstall(const Registry &registry, RegistryView view, QList<CProgramInfo> &programs)
 {
     programs.clear();
-    const std::unique_ptr<RegistryKey> uninstall = registry.OpenKey(RegistryRoot::LocalMachine, kUninstallKey, view);
+    const std::unique_ptr<RegistryKey> uninstall =
+        registry.OpenKey(RegistryRoot::LocalMachine, kUninstallKey, view);
     if (!uninstall)
         return;
     for (const QString &name : uninstall->ReadSubkeyNames()) {
-        const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, kUninstallKey + QLatin1Char('\\') + name, view);
+        const std::unique_ptr<RegistryKey> key =
+            registry.OpenKey(RegistryRoot::LocalMachine, kUninstallKey + QLatin1Char('\\') + name, view);
         if (!key)
             continue;
         if (std::optional<UninstallEntry> entry = readEntry(*key))

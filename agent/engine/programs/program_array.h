@@ -8,7 +8,8 @@
 // The installed programs: the uninstall entries of HKEY_LOCAL_MACHINE, one list for the 32-bit
 // registry view and one for the 64-bit view (on a system with a single view both hold the same
 // entries). Read once when made; a local of the scan, not shared between threads.
-class CProgramArray {
+class CProgramArray
+{
 public:
     // Reads the 32-bit view, then the 64-bit view.
     explicit CProgramArray(const Registry &registry);

@@ -4,7 +4,8 @@
 
 // One uninstall entry of the registry: the values of these names, as read (no conversion); a
 // value the entry does not have is empty.
-struct CProgramInfo {
+struct CProgramInfo
+{
     QString DisplayName;
     QString DisplayVersion;
     QString InstallLocation;

@@ -30,7 +30,7 @@ struct VersionFields
     QString Text() const
     {
         return company + QLatin1Char('\t') + product + QLatin1Char('\t') + majorVersion + QLatin1Char('\t')
-            + originalFile;
+               + originalFile;
     }
 };
 
@@ -42,7 +42,8 @@ std::optional<VersionFields> readVersionFields(const QString &hostPath)
     VersionFields fields{version.GetCompanyName(), version.GetProductName(),
                          GetMajorVersionText(version.GetProductVersion()), version.GetOriginalFilename()};
     const QString none = u"-"_s;
-    if (fields.company == none && fields.product == none && fields.majorVersion == none && fields.originalFile == none)
+    if (fields.company == none && fields.product == none && fields.majorVersion == none
+        && fields.originalFile == none)
         return std::nullopt;
     return fields;
 }
@@ -55,13 +56,13 @@ bool startsWithFolder(const QString &path, const QString &folder)
 bool isReportableFile(const std::optional<FolderEntry> &entry)
 {
     return entry && entry->name != u"."_s && entry->name != u".."_s
-        && !entry->HasAttribute(kFileAttributeSystem | kFileAttributeTemporary);
+           && !entry->HasAttribute(kFileAttributeSystem | kFileAttributeTemporary);
 }
 
 std::optional<QString> readAppPathValue(const Registry &registry, const QString &subkeyName)
 {
-    const std::unique_ptr<RegistryKey> key =
-        registry.OpenKey(RegistryRoot::LocalMachine, kAppPathsKey + QLatin1Char('\\') + subkeyName, kAppPathsView);
+    const std::unique_ptr<RegistryKey> key = registry.OpenKey(
+        RegistryRoot::LocalMachine, kAppPathsKey + QLatin1Char('\\') + subkeyName, kAppPathsView);
     if (!key)
         return std::nullopt;
     return key->ReadString(QString());
@@ -77,7 +78,8 @@ QString GetVersionText(const QString &hostPath)
 
 int CountAppPaths(const Registry &registry)
 {
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, kAppPathsKey, kAppPathsView);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, kAppPathsKey, kAppPathsView);
     int count = 0;
     QString name;
     while (key && key->EnumSubkey(count, &name) == RegistryStatus::Ok)
@@ -105,7 +107,8 @@ void ScanAppPaths(const ScanContext &context)
     if (!key)
         DebugLog(u"RegSearch\n"_s);
     QString name;
-    for (int index = 0; key && state.IsRunning() && key->EnumSubkey(index, &name) == RegistryStatus::Ok; ++index) {
+    for (int index = 0; key && state.IsRunning() && key->EnumSubkey(index, &name) == RegistryStatus::Ok;
+         ++index) {
         state.Post(kMsgProgress, 1, name);
         CheckAppPath(context, name);
     }
@@ -119,7 +122,8 @@ void CheckAppPath(const ScanContext &context, const QString &subkeyName)
     if (!value)
         return;
     const QString path = ExpandAppPath(*value, context.system);
-    if (startsWithFolder(path, state.WindowsFolder()) || startsWithFolder(path, state.DocumentsAndSettingsFolder()))
+    if (startsWithFolder(path, state.WindowsFolder())
+        || startsWithFolder(path, state.DocumentsAndSettingsFolder()))
         return;
     const std::optional<FolderEntry> file = context.system.FindEntry(path);
     if (!isReportableFile(file))

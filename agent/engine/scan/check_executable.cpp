@@ -1,10 +1,10 @@
 #include "agent/engine/scan/check_executable.h"
 
 #include "agent/engine/scan/add_finding.h"
+#include "agent/engine/scan/exe_file_name.h"
 #include "agent/engine/scan/scan_context.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/util/version_text.h"
-#include "agent/engine/scan/exe_file_name.h"
 #include "common/datafile/data_files.h"
 #include "common/text/normalise.h"
 #include "common/version/file_version.h"
@@ -37,8 +37,9 @@ std::optional<ProgramFields> readProgramFields(const FolderEntry &file)
                                         version.GetProductVersion(), version.GetOriginalFilename()};
     if (std::count(raw.begin(), raw.end(), u"-"_s) >= 3)
         return std::nullopt;
-    return ProgramFields{WithoutTrailingBlanks(RedecodeUtf8(raw[0])), WithoutTrailingBlanks(RemoveSpecialChars(raw[1])),
-                         RemoveSpecialChars(raw[2]), WithoutTrailingBlanks(RemoveSpecialChars(raw[3]))};
+    return ProgramFields{WithoutTrailingBlanks(RedecodeUtf8(raw[0])),
+                         WithoutTrailingBlanks(RemoveSpecialChars(raw[1])), RemoveSpecialChars(raw[2]),
+                         WithoutTrailingBlanks(RemoveSpecialChars(raw[3]))};
 }
 
 // Office builds whose checklist rows name the full build of the version the file gives.
@@ -80,9 +81,11 @@ ProgramFields normalise(const QString &name, ProgramFields fields)
     return fields;
 }
 
-QString joinKey(const QString &company, const QString &product, const QString &version, const QString &internalName)
+QString joinKey(const QString &company, const QString &product, const QString &version,
+                const QString &internalName)
 {
-    return company + QLatin1Char('\t') + product + QLatin1Char('\t') + version + QLatin1Char('\t') + internalName;
+    return company + QLatin1Char('\t') + product + QLatin1Char('\t') + version + QLatin1Char('\t')
+           + internalName;
 }
 
 // "9.1" of "9.1.1.3333".
@@ -103,7 +106,8 @@ int findHwpRow(const CFileCheckList &checklist, const QString &version, int row)
     for (int index = 0; index < table.GetRowCount(); ++index) {
         QString rowVersion = table.GetValue(index, u"VERSION"_s);
         rowVersion.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-        if (table.GetValue(index, u"ORIGINAL_FILE"_s).toLower() == u"hwp.exe"_s && majorMinor(rowVersion) == wanted)
+        if (table.GetValue(index, u"ORIGINAL_FILE"_s).toLower() == u"hwp.exe"_s
+            && majorMinor(rowVersion) == wanted)
             row = index;
     }
     return row;
@@ -111,15 +115,16 @@ int findHwpRow(const CFileCheckList &checklist, const QString &version, int row)
 
 int findChecklistRow(const CFileCheckList &checklist, const QString &name, const ProgramFields &fields)
 {
-    int row = FindChecklistKey(checklist, joinKey(fields.company, fields.product, fields.version, fields.internalName));
+    int row = FindChecklistKey(checklist,
+                               joinKey(fields.company, fields.product, fields.version, fields.internalName));
     if (name == u"hwp.exe"_s)
         row = findHwpRow(checklist, fields.version, row);
     if (row >= 0)
         return row;
     // Versions recorded by their major part; the company of arcmap.exe by its first four letters.
     const QString company = name == u"arcmap.exe"_s ? fields.company.left(4) : fields.company;
-    return FindChecklistKey(checklist,
-                            joinKey(company, fields.product, GetMajorVersionText(fields.version), fields.internalName));
+    return FindChecklistKey(checklist, joinKey(company, fields.product, GetMajorVersionText(fields.version),
+                                               fields.internalName));
 }
 
 int findUserRow(const ScanContext &context, const QString &name, const QString &sha1)

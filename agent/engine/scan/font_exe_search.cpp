@@ -15,8 +15,9 @@ constexpr std::array<QLatin1StringView, 3> kSkippedFolderWords = {
 
 bool holdsSkippedWord(const QString &path)
 {
-    return std::any_of(kSkippedFolderWords.begin(), kSkippedFolderWords.end(),
-                       [&path](QLatin1StringView word) { return path.indexOf(word, 0, Qt::CaseInsensitive) > 0; });
+    return std::any_of(
+        kSkippedFolderWords.begin(), kSkippedFolderWords.end(),
+        [&path](QLatin1StringView word) { return path.indexOf(word, 0, Qt::CaseInsensitive) > 0; });
 }
 
 // "C:\a" and "C:\a\b": the folders that make up the progress range of a drive.
@@ -28,9 +29,7 @@ bool isFirstOrSecondLevel(const QString &path)
 } // namespace
 
 FontExeSearch::FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system)
-    : DeepSearch(system)
-    , state_(state)
-    , checkFile_(std::move(checkFile))
+    : DeepSearch(system), state_(state), checkFile_(std::move(checkFile))
 {
 }
 

@@ -10,7 +10,8 @@ class ScanRunState;
 // folders and files in the run state, posts the progress steps and the throttled status texts, and
 // keeps out of the Windows folder and of the synchronised cloud folders. A cleared running flag
 // ends the walk at the next file or folder.
-class FontExeSearch : public nsHWP::DeepSearch {
+class FontExeSearch : public nsHWP::DeepSearch
+{
 public:
     // The check of one found file (CheckExecutable of the scan); called on the walking thread.
     using FileCheck = std::function<void(const FolderEntry &file)>;

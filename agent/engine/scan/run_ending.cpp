@@ -27,7 +27,8 @@ void SaveRunFile(ScanRunState &state)
     }
 }
 
-void RunCatchingFailures(const std::function<void()> &run, const std::function<void(const QString &what)> &onFailure)
+void RunCatchingFailures(const std::function<void()> &run,
+                         const std::function<void(const QString &what)> &onFailure)
 {
     try {
         run();
@@ -42,7 +43,8 @@ void ReportRunSummary(ScanRunState &state, const ScanOptions &options, const QSt
 {
     RunClocks &clocks = state.Clocks();
     clocks.end = ScanClock();
-    const QString summary = SummaryText(options, state.Counters(), ElapsedText(clocks.end - clocks.start)) + addition;
+    const QString summary =
+        SummaryText(options, state.Counters(), ElapsedText(clocks.end - clocks.start)) + addition;
     WriteHistoryLog(summary + QStringLiteral(", 점검 종료"));
     state.PostStatus(summary);
 }

@@ -21,7 +21,8 @@ void EndRunWithError(ScanRunState &state, const QString &text);
 void SaveRunFile(ScanRunState &state);
 
 // Runs run; whatever it throws ends in onFailure with its text instead of leaving the worker.
-void RunCatchingFailures(const std::function<void()> &run, const std::function<void(const QString &what)> &onFailure);
+void RunCatchingFailures(const std::function<void()> &run,
+                         const std::function<void(const QString &what)> &onFailure);
 
 // The end of a run's clock and its summary: SummaryText of options and the elapsed time, then
 // addition; written to the history log with ", 점검 종료" and posted as status.

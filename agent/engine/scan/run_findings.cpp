@@ -8,7 +8,8 @@ bool AddRunFinding(ScanRunState &state, const FindingRow &finding, const std::op
 {
     const FindingRow flat = finding.Flattened();
     if (AppendFinding(*state.File()->SwList(), flat) < 0) {
-        DebugLog(QStringLiteral("finding row refused : ") + flat.Cells().join(QLatin1Char('\t')) + QLatin1Char('\n'));
+        DebugLog(QStringLiteral("finding row refused : ") + flat.Cells().join(QLatin1Char('\t'))
+                 + QLatin1Char('\n'));
         return false;
     }
     state.PostFinding(flat, sha1);

@@ -40,8 +40,8 @@ ScanRunState::ScanRunState()
     ResetRunCounters();
 }
 
-bool ScanRunState::InitScan(QObject *target, CFileIPT *file, const ScanOptions &options, const DriveBlock *drives,
-                            const QString &iptPath, const QString &windowsFolder)
+bool ScanRunState::InitScan(QObject *target, CFileIPT *file, const ScanOptions &options,
+                            const DriveBlock *drives, const QString &iptPath, const QString &windowsFolder)
 {
     if (m_worker.IsActive())
         return false;

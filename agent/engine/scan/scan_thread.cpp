@@ -5,6 +5,7 @@
 #include "agent/engine/programs/program_array.h"
 #include "agent/engine/scan/app_paths.h"
 #include "agent/engine/scan/check_executable.h"
+#include "agent/engine/scan/font_exe_search.h"
 #include "agent/engine/scan/os_row.h"
 #include "agent/engine/scan/run_ending.h"
 #include "agent/engine/scan/scan_context.h"
@@ -14,11 +15,9 @@
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/walk/deep_search.h"
-#include "agent/engine/scan/font_exe_search.h"
 #include "common/log/history_log.h"
 #include "common/net/data_file_guard.h"
 #include "common/platform/debug_log.h"
-
 
 namespace {
 
@@ -44,7 +43,8 @@ int countSecondLevel(const TargetSystem &system, const QString &folder)
 int countDrive(const TargetSystem &system, QChar letter)
 {
     int count = 0;
-    for (const FolderEntry &entry : system.ListFolder(QString(letter) + u":\\"_s).value_or(QList<FolderEntry>())) {
+    for (const FolderEntry &entry :
+         system.ListFolder(QString(letter) + u":\\"_s).value_or(QList<FolderEntry>())) {
         // The Windows folder is never walked.
         const bool windows = entry.windowsPath.indexOf(u":\\windows"_s, 0, Qt::CaseInsensitive) > 0;
         if (nsHWP::IsPassedOver(entry) || !entry.IsFolder() || windows)
@@ -168,8 +168,8 @@ void WalkDrives(const ScanContext &context)
     }
     for (const QChar letter : state.DriveLetters()) {
         state.PostStatus(u"%1 드라이브 검사 시작."_s.arg(letter));
-        FontExeSearch walker(state, [&context](const FolderEntry &file) { CheckExecutable(context, file); },
-                             &context.system);
+        FontExeSearch walker(
+            state, [&context](const FolderEntry &file) { CheckExecutable(context, file); }, &context.system);
         walker.Search(QString(letter) + u":\\"_s);
         state.PostStatus(u"%1 드라이브 검사 완료."_s.arg(letter));
     }

@@ -17,12 +17,13 @@ inline constexpr quint32 kFileAttributeReparsePoint = 0x400;
 inline constexpr quint32 kFileAttributeCompressed = 0x800;
 
 // One file or folder of the inspected system, as a file finder shows it.
-struct FolderEntry {
+struct FolderEntry
+{
     QString name;        // the entry's own name, as stored
     QString windowsPath; // its full Windows path, as the engine sees and records it
     QString hostPath;    // where it lies on this machine, for reading it
     quint32 attributes = 0;
-    qint64 size = 0;     // 0 for a folder
+    qint64 size = 0; // 0 for a folder
     std::time_t lastAccessTime = 0;
     std::time_t lastWriteTime = 0;
     std::optional<std::time_t> birthTime; // when the file system keeps it

@@ -26,7 +26,8 @@ bool isPlainFileOrFolder(const struct statx &info)
 }
 
 // The entry of what info describes; linked: the path it was reached by is a link.
-FolderEntry entryOf(const QString &hostPath, const struct statx &info, bool linked, std::optional<quint32> dos)
+FolderEntry entryOf(const QString &hostPath, const struct statx &info, bool linked,
+                    std::optional<quint32> dos)
 {
     FolderEntry entry;
     entry.hostPath = hostPath;

@@ -19,7 +19,8 @@
 
 namespace {
 
-struct WindowsPathParts {
+struct WindowsPathParts
+{
     QChar drive;
     QStringList components;
 };
@@ -160,7 +161,8 @@ int openWithoutLinks(const QString &path, int flags)
     open_how how = {};
     how.flags = static_cast<quint64>(flags | O_CLOEXEC);
     how.resolve = RESOLVE_NO_SYMLINKS;
-    return static_cast<int>(syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
+    return static_cast<int>(
+        syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
 }
 
 bool isLinkEntry(const dirent &item, const QString &hostPath)
@@ -197,14 +199,14 @@ bool isDriveName(const QString &name)
 
 } // namespace
 
-PathMapper::PathMapper(const QString &prefixFolder)
-    : prefix_(canonicalPath(prefixFolder).value_or(QString()))
+PathMapper::PathMapper(const QString &prefixFolder) : prefix_(canonicalPath(prefixFolder).value_or(QString()))
 {
     if (prefix_.isEmpty() || !isFolder(prefix_))
         return;
     const QString devices = joinHost(prefix_, QStringLiteral("dosdevices"));
     if (!isFolder(devices)) {
-        if (const std::optional<QString> driveC = canonicalPath(joinHost(prefix_, QStringLiteral("drive_c"))); driveC && isFolder(*driveC))
+        if (const std::optional<QString> driveC = canonicalPath(joinHost(prefix_, QStringLiteral("drive_c")));
+            driveC && isFolder(*driveC))
             drives_.insert(QLatin1Char('C'), *driveC);
         return;
     }
@@ -302,7 +304,8 @@ std::optional<QString> PathMapper::ToWindowsPath(const QString &hostPath) const
         return std::nullopt;
     std::optional<QChar> best;
     for (auto drive = drives_.cbegin(); drive != drives_.cend(); ++drive) {
-        if (isSelfOrAbove(drive.value(), *canonical) && (!best || drive.value().size() > drives_.value(*best).size()))
+        if (isSelfOrAbove(drive.value(), *canonical)
+            && (!best || drive.value().size() > drives_.value(*best).size()))
             best = drive.key();
     }
     if (!best)
@@ -343,7 +346,8 @@ std::optional<std::pair<int, QString>> PathMapper::openFolder(const QString &win
     const std::optional<Resolved> folder = resolveEach(*located);
     if (!folder)
         return std::nullopt;
-    const int fd = open(QFile::encodeName(folder->hostPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = open(QFile::encodeName(folder->hostPath).constData(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     return std::pair(fd, folder->hostPath);
@@ -377,8 +381,9 @@ std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsF
         if (!name || !isWindowsName(*name))
             continue;
         const QString hostPath = joinHost(folderPath, *name);
-        std::optional<FolderEntry> entry = isLinkEntry(*item, hostPath) ? readLinkEntry(hostPath, folderPath)
-                                                                         : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
+        std::optional<FolderEntry> entry = isLinkEntry(*item, hostPath)
+                                               ? readLinkEntry(hostPath, folderPath)
+                                               : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
         if (!entry)
             continue;
         entry->name = *name;

@@ -15,7 +15,8 @@
 // Each path component is matched without regard to case. Nothing outside the prefix is reached:
 // a drive whose link leads out of it is left out, ".." above a drive's root is refused, and so is
 // any link on the way (or in a listing) that leads out of the prefix. Thread-safe.
-class PathMapper {
+class PathMapper
+{
 public:
     // A mapper without drives when prefixFolder does not exist.
     explicit PathMapper(const QString &prefixFolder);
@@ -45,13 +46,15 @@ public:
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const;
 
 private:
-    struct Resolved {
+    struct Resolved
+    {
         QString hostPath;
         QString linkPath; // the link that led to hostPath, when the last component was one
     };
 
     // A path below a drive: its root, its components and the host path that matches them exactly.
-    struct Located {
+    struct Located
+    {
         QString driveRoot;
         QStringList components;
         QString exactPath;

@@ -105,5 +105,6 @@ QStringList RegistryKey::ReadSubkeyNames() const
 
 bool Registry::HasSeparate32BitView() const
 {
-    return OpenKey(RegistryRoot::LocalMachine, QStringLiteral("Software\\Wow6432Node"), RegistryView::Bits64) != nullptr;
+    return OpenKey(RegistryRoot::LocalMachine, QStringLiteral("Software\\Wow6432Node"), RegistryView::Bits64)
+           != nullptr;
 }

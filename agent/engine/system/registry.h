@@ -29,7 +29,8 @@ enum RegistryValueType : quint32 {
 };
 
 // One value as Windows holds it: its type and its bytes (text in UTF-16LE with a closing zero).
-struct RegistryValue {
+struct RegistryValue
+{
     quint32 type = kRegNone;
     QByteArray data;
 
@@ -50,7 +51,8 @@ struct RegistryValue {
 enum class RegistryStatus { Ok, NoMoreItems, Failed };
 
 // An open key. Thread-safe for reading; it keeps what it reads alive, so it may outlive its Registry.
-class RegistryKey {
+class RegistryKey
+{
 public:
     virtual ~RegistryKey() = default;
 
@@ -77,7 +79,8 @@ public:
 
 // A read-only registry. Keys are only ever opened for reading: the agent never writes, and a
 // key that a user may read opens without administrator rights. Thread-safe.
-class Registry {
+class Registry
+{
 public:
     virtual ~Registry() = default;
 

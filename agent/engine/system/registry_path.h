@@ -11,7 +11,8 @@
 // hive: HKEY_LOCAL_MACHINE or HKLM, HKEY_CURRENT_USER or HKCU (any case). The last part is the
 // value's name; a path ending in "\" names the key's default value. Blanks and double quotes
 // around the cell are dropped. Empty, "-", "NULL" and anything else name nothing.
-struct RegistryPath {
+struct RegistryPath
+{
     RegistryRoot root = RegistryRoot::LocalMachine;
     QString keyPath;
     QString valueName;

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-RegistryTreeKey::RegistryTreeKey(QString name)
-    : name_(std::move(name))
-    , folded_(name_.toCaseFolded())
-{
-}
+RegistryTreeKey::RegistryTreeKey(QString name) : name_(std::move(name)), folded_(name_.toCaseFolded()) {}
 
-std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator RegistryTreeKey::findChild(const QString &folded) const
+std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator RegistryTreeKey::findChild(
+    const QString &folded) const
 {
     return std::lower_bound(children_.begin(), children_.end(), folded,
-                            [](const std::unique_ptr<RegistryTreeKey> &child, const QString &key) { return child->folded_ < key; });
+                            [](const std::unique_ptr<RegistryTreeKey> &child, const QString &key) {
+                                return child->folded_ < key;
+                            });
 }
 
 const RegistryTreeKey *RegistryTreeKey::Child(const QString &name) const
@@ -61,10 +60,7 @@ QStringList RegistryTreeKey::ValueNames() const
     return names;
 }
 
-RegistryTree::RegistryTree()
-    : root_(std::make_unique<RegistryTreeKey>(QString()))
-{
-}
+RegistryTree::RegistryTree() : root_(std::make_unique<RegistryTreeKey>(QString())) {}
 
 RegistryTreeKey &RegistryTree::CreateKey(const QStringList &components)
 {

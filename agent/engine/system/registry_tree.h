@@ -11,7 +11,8 @@
 
 // One key of a hive held in memory: its values and its subkeys, kept in the order Windows lists
 // them (names compared without regard to case). Not thread-safe while it is being built.
-class RegistryTreeKey {
+class RegistryTreeKey
+{
 public:
     explicit RegistryTreeKey(QString name);
 
@@ -42,13 +43,14 @@ private:
     QString name_;
     QString folded_;
     std::vector<std::unique_ptr<RegistryTreeKey>> children_; // sorted by folded name
-    std::vector<std::pair<QString, RegistryValue>> values_;   // name and value
+    std::vector<std::pair<QString, RegistryValue>> values_;  // name and value
     QHash<QString, size_t> valueIndex_;                      // folded name -> index in values_
     bool isLink_ = false;
 };
 
 // A hive: a tree of keys under a nameless root.
-class RegistryTree {
+class RegistryTree
+{
 public:
     RegistryTree();
 

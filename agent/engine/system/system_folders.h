@@ -5,8 +5,8 @@
 #include <QString>
 
 // The Windows folder of the inspected system: the value SystemRoot of
-// HKLM\Software\Microsoft\Windows NT\CurrentVersion when it is an absolute path ("C:\windows"), else "C:\Windows"; never
-// with a trailing backslash.
+// HKLM\Software\Microsoft\Windows NT\CurrentVersion when it is an absolute path ("C:\windows"), else
+// "C:\Windows"; never with a trailing backslash.
 QString FindWindowsFolder(const Registry &registry);
 
 // The profile folder of the inspected user ("C:\users\gildong"): the ProfileImagePath of userSid

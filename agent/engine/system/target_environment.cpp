@@ -5,8 +5,10 @@
 namespace {
 
 const QString kCurrentVersionKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion");
-const QString kProfileListKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList");
-const QString kSessionEnvironmentKey = QStringLiteral("System\\CurrentControlSet\\Control\\Session Manager\\Environment");
+const QString kProfileListKey =
+    QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList");
+const QString kSessionEnvironmentKey =
+    QStringLiteral("System\\CurrentControlSet\\Control\\Session Manager\\Environment");
 const QString kUserEnvironmentKey = QStringLiteral("Environment");
 
 void setVariable(TargetEnvironment &environment, const QString &name, const QString &value)
@@ -21,7 +23,8 @@ QString variableValue(const RegistryValue &value, const TargetEnvironment &envir
 }
 
 // A folder named by a value of key, or fallback when the value is absent or empty.
-QString folderValue(const RegistryKey *key, const QString &name, const QString &fallback, const TargetEnvironment &environment)
+QString folderValue(const RegistryKey *key, const QString &name, const QString &fallback,
+                    const TargetEnvironment &environment)
 {
     const std::optional<RegistryValue> value = key ? key->ReadValue(name) : std::nullopt;
     const QString folder = value ? variableValue(*value, environment) : QString();
@@ -30,16 +33,21 @@ QString folderValue(const RegistryKey *key, const QString &name, const QString &
 
 void setProgramFolders(const Registry &registry, TargetEnvironment &environment, const QString &drive)
 {
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, kCurrentVersionKey, RegistryView::Bits64);
-    const QString programFiles = folderValue(key.get(), QStringLiteral("ProgramFilesDir"), drive + QStringLiteral("\\Program Files"), environment);
-    const QString commonFiles = folderValue(key.get(), QStringLiteral("CommonFilesDir"), programFiles + QStringLiteral("\\Common Files"), environment);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, kCurrentVersionKey, RegistryView::Bits64);
+    const QString programFiles = folderValue(key.get(), QStringLiteral("ProgramFilesDir"),
+                                             drive + QStringLiteral("\\Program Files"), environment);
+    const QString commonFiles = folderValue(key.get(), QStringLiteral("CommonFilesDir"),
+                                            programFiles + QStringLiteral("\\Common Files"), environment);
     if (!registry.HasSeparate32BitView()) {
         setVariable(environment, QStringLiteral("ProgramFiles"), programFiles);
         setVariable(environment, QStringLiteral("CommonProgramFiles"), commonFiles);
         return;
     }
-    const QString programFiles32 = folderValue(key.get(), QStringLiteral("ProgramFilesDir (x86)"), drive + QStringLiteral("\\Program Files (x86)"), environment);
-    const QString commonFiles32 = folderValue(key.get(), QStringLiteral("CommonFilesDir (x86)"), programFiles32 + QStringLiteral("\\Common Files"), environment);
+    const QString programFiles32 = folderValue(key.get(), QStringLiteral("ProgramFilesDir (x86)"),
+                                               drive + QStringLiteral("\\Program Files (x86)"), environment);
+    const QString commonFiles32 = folderValue(key.get(), QStringLiteral("CommonFilesDir (x86)"),
+                                              programFiles32 + QStringLiteral("\\Common Files"), environment);
     setVariable(environment, QStringLiteral("ProgramFiles"), programFiles32);
     setVariable(environment, QStringLiteral("ProgramFiles(x86)"), programFiles32);
     setVariable(environment, QStringLiteral("ProgramW6432"), programFiles);
@@ -50,23 +58,29 @@ void setProgramFolders(const Registry &registry, TargetEnvironment &environment,
 
 void setProfileFolders(const Registry &registry, TargetEnvironment &environment, const QString &drive)
 {
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, kProfileListKey, RegistryView::Bits64);
-    const QString programData = folderValue(key.get(), QStringLiteral("ProgramData"), drive + QStringLiteral("\\ProgramData"), environment);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, kProfileListKey, RegistryView::Bits64);
+    const QString programData = folderValue(key.get(), QStringLiteral("ProgramData"),
+                                            drive + QStringLiteral("\\ProgramData"), environment);
     setVariable(environment, QStringLiteral("ProgramData"), programData);
     setVariable(environment, QStringLiteral("ALLUSERSPROFILE"), programData);
-    setVariable(environment, QStringLiteral("PUBLIC"), folderValue(key.get(), QStringLiteral("Public"), drive + QStringLiteral("\\Users\\Public"), environment));
+    setVariable(environment, QStringLiteral("PUBLIC"),
+                folderValue(key.get(), QStringLiteral("Public"), drive + QStringLiteral("\\Users\\Public"),
+                            environment));
 }
 
 // Plain values first, then the expandable ones, as Windows sets them; variables already set are
 // kept unless replaceSet.
 void setKeyVariables(const RegistryKey &key, TargetEnvironment &environment, bool replaceSet)
 {
-    const QSet<QString> preset = replaceSet ? QSet<QString>() : QSet<QString>(environment.keyBegin(), environment.keyEnd());
+    const QSet<QString> preset =
+        replaceSet ? QSet<QString>() : QSet<QString>(environment.keyBegin(), environment.keyEnd());
     const QStringList names = key.ReadValueNames();
     for (const bool expandable : {false, true}) {
         for (const QString &name : names) {
             const std::optional<RegistryValue> value = key.ReadValue(name);
-            if (name.isEmpty() || !value || (value->type == kRegExpandString) != expandable || preset.contains(name.toUpper()))
+            if (name.isEmpty() || !value || (value->type == kRegExpandString) != expandable
+                || preset.contains(name.toUpper()))
                 continue;
             setVariable(environment, name, variableValue(*value, environment));
         }
@@ -79,8 +93,10 @@ void setUserVariables(const TargetFolders &folders, TargetEnvironment &environme
     setVariable(environment, QStringLiteral("USERPROFILE"), folders.userFolder);
     setVariable(environment, QStringLiteral("HOMEDRIVE"), folders.userFolder.left(2));
     setVariable(environment, QStringLiteral("HOMEPATH"), folders.userFolder.mid(2));
-    setVariable(environment, QStringLiteral("APPDATA"), folders.userFolder + QStringLiteral("\\AppData\\Roaming"));
-    setVariable(environment, QStringLiteral("LOCALAPPDATA"), folders.userFolder + QStringLiteral("\\AppData\\Local"));
+    setVariable(environment, QStringLiteral("APPDATA"),
+                folders.userFolder + QStringLiteral("\\AppData\\Roaming"));
+    setVariable(environment, QStringLiteral("LOCALAPPDATA"),
+                folders.userFolder + QStringLiteral("\\AppData\\Local"));
 }
 
 void setUserEnvironment(const Registry &registry, TargetEnvironment &environment)
@@ -106,7 +122,8 @@ TargetEnvironment BuildTargetEnvironment(const Registry &registry, const TargetF
     setVariable(environment, QStringLiteral("SystemDrive"), drive);
     setProgramFolders(registry, environment, drive);
     setProfileFolders(registry, environment, drive);
-    if (const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, kSessionEnvironmentKey, RegistryView::Bits64))
+    if (const std::unique_ptr<RegistryKey> key =
+            registry.OpenKey(RegistryRoot::LocalMachine, kSessionEnvironmentKey, RegistryView::Bits64))
         setKeyVariables(*key, environment, false);
     setUserVariables(folders, environment);
     setUserEnvironment(registry, environment);

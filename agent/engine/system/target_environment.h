@@ -9,10 +9,11 @@
 using TargetEnvironment = QHash<QString, QString>;
 
 // The folders of the inspected system that its environment is built from.
-struct TargetFolders {
+struct TargetFolders
+{
     QString windowsFolder; // "C:\windows"
     QString userName;
-    QString userFolder;    // "C:\users\gildong"
+    QString userFolder; // "C:\users\gildong"
 };
 
 // The environment that the agent, a 32-bit program, would get on the inspected system; never the

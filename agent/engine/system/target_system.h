@@ -14,7 +14,8 @@
 // only through this object: its registry, drives, folders, environment and files. Every path the
 // engine is given or gives back is a Windows path ("C:\Program Files\..."). The facts are read
 // when the object is made and never change; all calls are thread-safe.
-class TargetSystem {
+class TargetSystem
+{
 public:
     virtual ~TargetSystem() = default;
 

@@ -16,7 +16,8 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-struct LinkTarget {
+struct LinkTarget
+{
     RegistryRoot root;
     QStringList components;
 };
@@ -37,13 +38,12 @@ std::optional<LinkTarget> linkTarget(const RegistryTreeKey &key)
     return std::nullopt;
 }
 
-class TreeRegistryKey final : public RegistryKey {
+class TreeRegistryKey final : public RegistryKey
+{
 public:
     TreeRegistryKey(std::shared_ptr<const RegistryTree> machine, std::shared_ptr<const RegistryTree> user,
                     const RegistryTreeKey *key)
-        : machine_(std::move(machine))
-        , user_(std::move(user))
-        , key_(key)
+        : machine_(std::move(machine)), user_(std::move(user)), key_(key)
     {
     }
 
@@ -74,9 +74,10 @@ private:
 
 } // namespace
 
-TreeRegistry::TreeRegistry(std::shared_ptr<const RegistryTree> machine, std::shared_ptr<const RegistryTree> user)
-    : machine_(machine ? std::move(machine) : std::make_shared<RegistryTree>())
-    , user_(user ? std::move(user) : std::make_shared<RegistryTree>())
+TreeRegistry::TreeRegistry(std::shared_ptr<const RegistryTree> machine,
+                           std::shared_ptr<const RegistryTree> user)
+    : machine_(machine ? std::move(machine) : std::make_shared<RegistryTree>()),
+      user_(user ? std::move(user) : std::make_shared<RegistryTree>())
 {
 }
 
@@ -89,7 +90,8 @@ QStringList TreeRegistry::viewPath(RegistryRoot root, QStringList components, Re
 {
     if (root != RegistryRoot::LocalMachine || view == RegistryView::Bits64 || components.isEmpty())
         return components;
-    if (!sameName(components[0], kSoftware) || (components.size() > 1 && sameName(components[1], kWow6432Node)))
+    if (!sameName(components[0], kSoftware)
+        || (components.size() > 1 && sameName(components[1], kWow6432Node)))
         return components;
     if (!machine_->FindKey({kSoftware, kWow6432Node}))
         return components;
@@ -97,7 +99,8 @@ QStringList TreeRegistry::viewPath(RegistryRoot root, QStringList components, Re
     return components;
 }
 
-const RegistryTreeKey *TreeRegistry::ResolveKey(RegistryRoot root, const QString &path, RegistryView view) const
+const RegistryTreeKey *TreeRegistry::ResolveKey(RegistryRoot root, const QString &path,
+                                                RegistryView view) const
 {
     QStringList pending = viewPath(root, SplitKeyPath(path), view);
     const RegistryTreeKey *key = &tree(root).Root();
@@ -118,7 +121,8 @@ const RegistryTreeKey *TreeRegistry::ResolveKey(RegistryRoot root, const QString
     return key;
 }
 
-std::unique_ptr<RegistryKey> TreeRegistry::OpenKey(RegistryRoot root, const QString &path, RegistryView view) const
+std::unique_ptr<RegistryKey> TreeRegistry::OpenKey(RegistryRoot root, const QString &path,
+                                                   RegistryView view) const
 {
     const RegistryTreeKey *key = ResolveKey(root, path, view);
     if (!key)

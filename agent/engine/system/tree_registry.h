@@ -9,7 +9,8 @@
 // in its Wow6432Node subkey (when the hive has one) and link keys followed to their target
 // ("\Registry\Machine\..." or "\Registry\User\<user>\..."). The hives must not change once keys
 // are read from other threads.
-class TreeRegistry : public Registry {
+class TreeRegistry : public Registry
+{
 public:
     TreeRegistry(std::shared_ptr<const RegistryTree> machine, std::shared_ptr<const RegistryTree> user);
 

@@ -20,7 +20,8 @@ void setError(QString *error, const QString &text)
 QString userSid(const RegistryFileResult &userFile)
 {
     const QStringList parts = userFile.relativeTo.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    return parts.size() == 2 && parts[0].compare(QLatin1String("User"), Qt::CaseInsensitive) == 0 ? parts[1] : QString();
+    return parts.size() == 2 && parts[0].compare(QLatin1String("User"), Qt::CaseInsensitive) == 0 ? parts[1]
+                                                                                                  : QString();
 }
 
 void logDamage(const QString &path, const RegistryFileResult &result)
@@ -31,13 +32,14 @@ void logDamage(const QString &path, const RegistryFileResult &result)
 
 } // namespace
 
-WinePrefixSystem::WinePrefixSystem(const QString &prefixFolder, std::unique_ptr<Registry> registry, const QString &userSid)
-    : mapper_(prefixFolder)
-    , registry_(std::move(registry))
-    , windowsFolder_(FindWindowsFolder(*registry_))
-    , userName_(HostUserName())
-    , userFolder_(FindUserFolder(*registry_, userSid, userName_, windowsFolder_))
-    , environment_(BuildTargetEnvironment(*registry_, {windowsFolder_, userName_, userFolder_}))
+WinePrefixSystem::WinePrefixSystem(const QString &prefixFolder, std::unique_ptr<Registry> registry,
+                                   const QString &userSid)
+    : mapper_(prefixFolder),
+      registry_(std::move(registry)),
+      windowsFolder_(FindWindowsFolder(*registry_)),
+      userName_(HostUserName()),
+      userFolder_(FindUserFolder(*registry_, userSid, userName_, windowsFolder_)),
+      environment_(BuildTargetEnvironment(*registry_, {windowsFolder_, userName_, userFolder_}))
 {
 }
 
@@ -66,16 +68,19 @@ std::unique_ptr<WinePrefixSystem> WinePrefixSystem::Open(const QString &prefixFo
         logDamage(userPath, userFile);
     }
     auto registry = std::make_unique<TreeRegistry>(machine, user);
-    return std::unique_ptr<WinePrefixSystem>(new WinePrefixSystem(prefixFolder, std::move(registry), userSid(userFile)));
+    return std::unique_ptr<WinePrefixSystem>(
+        new WinePrefixSystem(prefixFolder, std::move(registry), userSid(userFile)));
 }
 
-std::unique_ptr<WinePrefixSystem> WinePrefixSystem::Open(const QString &prefixFolder, std::unique_ptr<Registry> registry, QString *error)
+std::unique_ptr<WinePrefixSystem> WinePrefixSystem::Open(const QString &prefixFolder,
+                                                         std::unique_ptr<Registry> registry, QString *error)
 {
     if (!QFileInfo(prefixFolder).isDir() || !registry) {
         setError(error, QStringLiteral("점검할 시스템 폴더가 없습니다: %1").arg(prefixFolder));
         return nullptr;
     }
-    return std::unique_ptr<WinePrefixSystem>(new WinePrefixSystem(prefixFolder, std::move(registry), QString()));
+    return std::unique_ptr<WinePrefixSystem>(
+        new WinePrefixSystem(prefixFolder, std::move(registry), QString()));
 }
 
 std::optional<QString> WinePrefixSystem::MapToHostPath(const QString &windowsPath) const

@@ -8,7 +8,8 @@
 
 // The inspected system laid out as a Wine prefix: system.reg is HKEY_LOCAL_MACHINE, user.reg
 // HKEY_CURRENT_USER, dosdevices/<letter>: the drives (see PathMapper).
-class WinePrefixSystem final : public TargetSystem {
+class WinePrefixSystem final : public TargetSystem
+{
 public:
     // Opens the prefix at prefixFolder, reading system.reg (required) and user.reg (optional).
     // nullptr when the folder or system.reg cannot be read; *error (when given) then says why.
@@ -16,7 +17,8 @@ public:
 
     // Opens the prefix's files with the given registry in place of its registry files (tests).
     // nullptr when the folder does not exist.
-    static std::unique_ptr<WinePrefixSystem> Open(const QString &prefixFolder, std::unique_ptr<Registry> registry,
+    static std::unique_ptr<WinePrefixSystem> Open(const QString &prefixFolder,
+                                                  std::unique_ptr<Registry> registry,
                                                   QString *error = nullptr);
 
     // The canonical host folder of the prefix.

@@ -14,7 +14,8 @@ namespace {
 
 enum class FileFormat { Wine, Export5, Export4 };
 
-struct DecodedFile {
+struct DecodedFile
+{
     FileFormat format;
     QStringList lines;
 };
@@ -76,14 +77,22 @@ QChar wineEscape(QStringView line, qsizetype &at)
 {
     const QChar e = line[at++];
     switch (e.unicode()) {
-    case 'a': return QChar(0x07);
-    case 'b': return QChar(0x08);
-    case 'e': return QChar(0x1b);
-    case 'f': return QChar(0x0c);
-    case 'n': return QChar(0x0a);
-    case 'r': return QChar(0x0d);
-    case 't': return QChar(0x09);
-    case 'v': return QChar(0x0b);
+    case 'a':
+        return QChar(0x07);
+    case 'b':
+        return QChar(0x08);
+    case 'e':
+        return QChar(0x1b);
+    case 'f':
+        return QChar(0x0c);
+    case 'n':
+        return QChar(0x0a);
+    case 'r':
+        return QChar(0x0d);
+    case 't':
+        return QChar(0x09);
+    case 'v':
+        return QChar(0x0b);
     case 'x': {
         char16_t value = 0;
         int digits = 0;
@@ -96,7 +105,9 @@ QChar wineEscape(QStringView line, qsizetype &at)
     }
     if (e.unicode() >= '0' && e.unicode() <= '7') {
         char16_t value = static_cast<char16_t>(e.unicode() - '0');
-        for (int digits = 1; digits < 3 && at < line.size() && line[at] >= QLatin1Char('0') && line[at] <= QLatin1Char('7'); ++digits)
+        for (int digits = 1;
+             digits < 3 && at < line.size() && line[at] >= QLatin1Char('0') && line[at] <= QLatin1Char('7');
+             ++digits)
             value = static_cast<char16_t>(value * 8 + (line[at++].unicode() - '0'));
         return QChar(value);
     }
@@ -159,7 +170,8 @@ std::optional<QByteArray> parseHexBytes(QStringView text)
 // Strings that REGEDIT4 stores as hex are bytes of code page 949; everywhere else UTF-16LE.
 RegistryValue hexValue(quint32 type, const QByteArray &bytes, FileFormat format)
 {
-    if (format != FileFormat::Export4 || (type != kRegString && type != kRegExpandString && type != kRegMultiString))
+    if (format != FileFormat::Export4
+        || (type != kRegString && type != kRegExpandString && type != kRegMultiString))
         return {type, bytes};
     const QString text = FromCp949(bytes);
     if (type == kRegMultiString)
@@ -168,12 +180,11 @@ RegistryValue hexValue(quint32 type, const QByteArray &bytes, FileFormat format)
 }
 
 // Reads a whole file into one hive.
-class RegistryFileParser {
+class RegistryFileParser
+{
 public:
     RegistryFileParser(DecodedFile file, RegistryRoot root, RegistryTree &tree)
-        : file_(std::move(file))
-        , root_(root)
-        , tree_(tree)
+        : file_(std::move(file)), root_(root), tree_(tree)
     {
     }
 
@@ -222,7 +233,8 @@ private:
     {
         static const QLatin1String relativeTo(";; All keys relative to ");
         if (file_.format == FileFormat::Wine && line.startsWith(relativeTo))
-            result_.relativeTo = line.mid(relativeTo.size()).trimmed().replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            result_.relativeTo =
+                line.mid(relativeTo.size()).trimmed().replace(QLatin1String("\\\\"), QLatin1String("\\"));
     }
 
     void parseOption(const QString &line)
@@ -245,7 +257,8 @@ private:
             damaged(line);
             return;
         }
-        std::optional<QStringList> components = file_.format == FileFormat::Wine ? SplitKeyPath(*path) : hivePath(*path);
+        std::optional<QStringList> components =
+            file_.format == FileFormat::Wine ? SplitKeyPath(*path) : hivePath(*path);
         if (!components) {
             section_ = Section::Skipped;
             return;
@@ -340,7 +353,8 @@ private:
         qsizetype at = 3;
         if (data.size() > 3 && data[3] == QLatin1Char('(')) {
             const qsizetype close = data.indexOf(QLatin1Char(')'), 4);
-            const std::optional<quint32> number = close < 0 ? std::nullopt : parseHexNumber(QStringView(data).sliced(4, close - 4));
+            const std::optional<quint32> number =
+                close < 0 ? std::nullopt : parseHexNumber(QStringView(data).sliced(4, close - 4));
             if (!number)
                 return std::nullopt;
             type = *number;
@@ -386,7 +400,8 @@ RegistryFileResult ReadRegistryFile(const QString &path, RegistryRoot root, Regi
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         RegistryFileResult result;
-        result.error = QStringLiteral("레지스트리 파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
+        result.error =
+            QStringLiteral("레지스트리 파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
         return result;
     }
     RegistryFileResult result = ParseRegistryFile(file.readAll(), root, tree);

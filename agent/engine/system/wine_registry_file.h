@@ -7,8 +7,9 @@
 #include <QString>
 
 // What reading one registry file gave.
-struct RegistryFileResult {
-    bool loaded = false;  // false: unreadable or not a registry file; error says why, the tree is unchanged
+struct RegistryFileResult
+{
+    bool loaded = false; // false: unreadable or not a registry file; error says why, the tree is unchanged
     QString error;
     QString relativeTo;   // Wine's files: the key their keys are relative to ("\User\S-1-5-21-0-0-0-1000")
     int damagedLines = 0; // lines passed over as damaged

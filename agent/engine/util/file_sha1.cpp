@@ -19,7 +19,8 @@ using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
 QString lowerHex(const unsigned char *bytes, unsigned int size)
 {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), static_cast<qsizetype>(size)).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(bytes), static_cast<qsizetype>(size)).toHex());
 }
 
 // Feeds every byte of fd to context; false on a read error.
@@ -52,7 +53,8 @@ QString GetFileSha1(const QString &hostPath)
     const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha1(), nullptr) != 1 || !digestFile(file.Descriptor(), context.get())
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha1(), nullptr) != 1
+        || !digestFile(file.Descriptor(), context.get())
         || EVP_DigestFinal_ex(context.get(), digest, &size) != 1)
         return QString();
     return lowerHex(digest, size);

@@ -22,8 +22,9 @@ int buildNumber(const RegistryKey &key)
 
 QString GetOsName(const Registry &registry)
 {
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine,
-        QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"), RegistryView::Bits64);
+    const std::unique_ptr<RegistryKey> key = registry.OpenKey(
+        RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"),
+        RegistryView::Bits64);
     if (!key)
         return QString();
     QString name = key->ReadString(QStringLiteral("ProductName")).value_or(QString()).trimmed();

@@ -6,5 +6,5 @@
 
 // The text (RegistryValue::Text) of the value valueName (empty: the default value) of the key
 // subkey under root, read whole in the given view; "" when the key or the value is absent.
-QString RegReadStringAt(const Registry &registry, RegistryRoot root, const QString &subkey, const QString &valueName,
-                        RegistryView view = RegistryView::Default);
+QString RegReadStringAt(const Registry &registry, RegistryRoot root, const QString &subkey,
+                        const QString &valueName, RegistryView view = RegistryView::Default);

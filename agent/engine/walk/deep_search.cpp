@@ -14,13 +14,15 @@ namespace nsHWP {
 
 namespace {
 
-constexpr quint32 kPassedOverAttributes = kFileAttributeSystem | kFileAttributeTemporary | kFileAttributeCompressed;
+constexpr quint32 kPassedOverAttributes =
+    kFileAttributeSystem | kFileAttributeTemporary | kFileAttributeCompressed;
 // Threads that list folders ahead of the walk: listing is the walk's main cost, and it is
 // mostly waiting on the file system.
 constexpr unsigned kMaxListingThreads = 8;
 
 // One open folder of the walk: its listing and the next entry to hand out.
-struct OpenFolder {
+struct OpenFolder
+{
     FolderPrefetch::FolderRef folder;
     QString windowsPath;
     QList<FolderEntry> entries;
@@ -41,13 +43,11 @@ int listingThreads()
 
 bool IsPassedOver(const FolderEntry &entry)
 {
-    return entry.HasAttribute(kPassedOverAttributes) || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
+    return entry.HasAttribute(kPassedOverAttributes)
+           || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
 }
 
-DeepSearch::DeepSearch(const TargetSystem *system)
-    : system_(system)
-{
-}
+DeepSearch::DeepSearch(const TargetSystem *system) : system_(system) {}
 
 void DeepSearch::Search(const QString &folder)
 {

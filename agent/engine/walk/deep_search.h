@@ -27,7 +27,8 @@ bool IsPassedOver(const FolderEntry &entry);
 // thread-safe), so a folder that OnDirectory refuses may have been listed, never handed out.
 // OnFile and OnDirectory are called on the thread that walks, in the order above; what ListFolder
 // throws comes out of SearchDir there. StopWalk may be called from any thread.
-class DeepSearch {
+class DeepSearch
+{
 public:
     // Walks the folders of system, which must outlive the walker; nullptr: the process-wide
     // inspected system (GetTargetSystem) at the time of each walk (no walk when there is none).

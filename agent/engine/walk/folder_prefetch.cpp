@@ -15,7 +15,8 @@ constexpr size_t kDiscardBatch = 64;
 
 } // namespace
 
-struct FolderPrefetch::Folder {
+struct FolderPrefetch::Folder
+{
     enum class State { Queued, Listing, Listed, Taken, Dropped };
 
     QString windowsPath;
@@ -29,7 +30,8 @@ struct FolderPrefetch::Folder {
 };
 
 // Whom to wake once the lock is released (a waiter woken under the lock would wait for it).
-struct FolderPrefetch::Wakes {
+struct FolderPrefetch::Wakes
+{
     size_t workers = 0;
     bool allWorkers = false;
     bool walk = false;
@@ -37,12 +39,12 @@ struct FolderPrefetch::Wakes {
 
 bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef &b) const
 {
-    return std::lexicographical_compare(b->walkOrder.begin(), b->walkOrder.end(), a->walkOrder.begin(), a->walkOrder.end());
+    return std::lexicographical_compare(b->walkOrder.begin(), b->walkOrder.end(), a->walkOrder.begin(),
+                                        a->walkOrder.end());
 }
 
 FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads)
-    : system_(system)
-    , isEnterable_(std::move(isEnterable))
+    : system_(system), isEnterable_(std::move(isEnterable))
 {
     for (int index = 0; index < threads; ++index)
         workers_.emplace_back([this] { work(); });
@@ -244,4 +246,3 @@ void FolderPrefetch::work()
         lock.lock();
     }
 }
-

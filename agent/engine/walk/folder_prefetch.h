@@ -24,7 +24,8 @@ class TargetSystem;
 // A folder the walk needs before a worker has reached it is listed on the walk's own thread.
 //
 // The walk's thread calls Root, Take, Child, Drop and Leave; the workers list, queue and free.
-class FolderPrefetch {
+class FolderPrefetch
+{
 public:
     struct Folder;
     using FolderRef = std::shared_ptr<Folder>;
@@ -54,12 +55,14 @@ public:
 
 private:
     struct Wakes;
-    struct LaterInWalk {
+    struct LaterInWalk
+    {
         bool operator()(const FolderRef &a, const FolderRef &b) const;
     };
 
     // A listing with the folders it holds, ready to be queued.
-    struct Listing {
+    struct Listing
+    {
         std::optional<QList<FolderEntry>> entries;
         std::exception_ptr failure;
         std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
@@ -89,4 +92,3 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
-

@@ -1,14 +1,14 @@
 #include "agent/app/ui/app/quillmark_agent_app.h"
-#include "common/platform/single_instance_lock.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "common/datafile/data_file_key.h"
 #include "common/net/network_state.h"
 #include "common/net/server_settings.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
-#include "tests/support/scripted_prompt.h"
+#include "common/platform/single_instance_lock.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,7 +29,9 @@ void closeAfterStartupCheck(CQuillmarkAgentDlg &dialog, int *updates = nullptr)
         if (updates)
             ++*updates;
     });
-    QTimer::singleShot(0, &dialog, [&dialog] { QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection); });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    });
 }
 
 } // namespace
@@ -44,7 +46,8 @@ private Q_SLOTS:
         m_program.emplace();
         m_lockFolder.emplace();
         SetNetworkStateProbe([] { return false; });
-        QVERIFY(QmkSettingFile().Write(kSettingSection, kDataFileKeySetting, QString::fromLatin1(kTestDataFileKey)));
+        QVERIFY(QmkSettingFile().Write(kSettingSection, kDataFileKeySetting,
+                                       QString::fromLatin1(kTestDataFileKey)));
     }
     void cleanup()
     {
@@ -60,12 +63,14 @@ private Q_SLOTS:
         int updates = 0;
         CQuillmarkAgentApp app({u"skip-auto-update"_s}, prompt);
         app.SetLockFolder(m_lockFolder->path());
-        app.SetDialogSetup([&updates](CQuillmarkAgentDlg &dialog) { closeAfterStartupCheck(dialog, &updates); });
+        app.SetDialogSetup(
+            [&updates](CQuillmarkAgentDlg &dialog) { closeAfterStartupCheck(dialog, &updates); });
 
         QCOMPARE(app.InitInstance(), CQuillmarkAgentApp::StartResult::DialogClosed);
         QCOMPARE(app.ExitInstance(), 0);
 
-        for (const QString &name : {u"IPT"_s, u"TLS"_s, u"RST"_s, u"LOGS"_s, u"TMP_IPT"_s, u"TMP_TLS"_s, u"TMP_RST"_s})
+        for (const QString &name :
+             {u"IPT"_s, u"TLS"_s, u"RST"_s, u"LOGS"_s, u"TMP_IPT"_s, u"TMP_TLS"_s, u"TMP_RST"_s})
             QVERIFY2(QFileInfo(CheckOutSubfolder(name)).isDir(), qPrintable(name));
         QVERIFY(CurrentDataFileKey().has_value());
         // Without an update server the start-up check asks nothing and downloads nothing.
@@ -94,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(prompt.messages, QStringList{u"이미 실행되고 있습니다."_s});
         QVERIFY(!versionChecked);
         QVERIFY(!dialogShown);
-        QCOMPARE(QDir(m_program->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"QmkSetting.ini"_s});
+        QCOMPARE(QDir(m_program->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{u"QmkSetting.ini"_s});
         QCOMPARE(settingsBytes(), settingsBefore);
     }
 
@@ -104,7 +110,8 @@ private Q_SLOTS:
         QVERIFY(first.TryLock());
         QFile lockFile(first.Path());
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
-        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                     QFileDevice::FileModificationTime));
         lockFile.close();
 
         SingleInstanceLock second(QString::fromUtf16(kAgentMutexName), m_lockFolder->path());
@@ -134,8 +141,10 @@ private Q_SLOTS:
         QTest::newRow("AutoUpdate Y: version check") << QStringList() << u"Y"_s << true << false;
         QTest::newRow("AutoUpdate N: none") << QStringList() << u"N"_s << false << false;
         QTest::newRow("no AutoUpdate: none") << QStringList() << u""_s << false << false;
-        QTest::newRow("skip-auto-update skips it") << QStringList{u"skip-auto-update"_s} << u"Y"_s << false << false;
-        QTest::newRow("web anywhere sets the web flag") << QStringList{u"/mode=myweb"_s} << u"Y"_s << true << true;
+        QTest::newRow("skip-auto-update skips it")
+            << QStringList{u"skip-auto-update"_s} << u"Y"_s << false << false;
+        QTest::newRow("web anywhere sets the web flag")
+            << QStringList{u"/mode=myweb"_s} << u"Y"_s << true << true;
         QTest::newRow("both") << QStringList{u"web"_s, u"skip-auto-update"_s} << u"Y"_s << false << true;
     }
 
@@ -203,10 +212,10 @@ private Q_SLOTS:
 
         LoopbackHttpServer server;
         server.SetReply(u"/quillmark2020/version/module/all/"_s,
-                        LoopbackHttpServer::Body(u"[{\"MODULE\": \"console\", \"VERSION\": \"9.0\"},"
-                                                 u" {\"MODULE\": \"agent-lite\", \"VERSION\": \"%1\"}]"_s
-                                                     .arg(serverVersion)
-                                                     .toUtf8()));
+                        LoopbackHttpServer::Body(
+                            u"[{\"MODULE\": \"console\", \"VERSION\": \"9.0\"},"
+                            u" {\"MODULE\": \"agent-lite\", \"VERSION\": \"%1\"}]"_s.arg(serverVersion)
+                                .toUtf8()));
         QVERIFY(QmkSettingFile().Write(kSettingSection, kUpdateServerSetting, server.BaseUrl()));
         QVERIFY(QmkSettingFile().Write(kSettingSection, u"AutoUpdate", u"Y"_s));
         SetNetworkStateProbe([] { return true; });
@@ -214,7 +223,8 @@ private Q_SLOTS:
         if (updaterPresent) {
             QFile updater(m_program->path() + u"AutoUpdate"_s);
             QVERIFY(updater.open(QIODevice::WriteOnly));
-            updater.write("#!/bin/sh\necho \"$@\" > updater-arguments.tmp && mv updater-arguments.tmp updater-arguments\n");
+            updater.write("#!/bin/sh\necho \"$@\" > updater-arguments.tmp && mv updater-arguments.tmp "
+                          "updater-arguments\n");
             updater.close();
             QVERIFY(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
         }

@@ -1,18 +1,18 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/core/startup/checklist_version.h"
-#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/core/startup/startup_check.h"
-#include "widgets/buttons/gdip_button.h"
-#include "widgets/progress/progress_ctrl_with_text.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "common/datafile/data_files.h"
 #include "common/event/inspect_event.h"
 #include "common/net/network_state.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_download_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/scripted_prompt.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/qmk_list_ctrl.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +27,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every control of the dialog that carries a number.
-const QList<int> kImageButtons = {1005, 1007, 1008, 1069, 1009, 1013, 1026, 1025, 1024, 1004, 1003, 1002, 1043};
+const QList<int> kImageButtons = {1005, 1007, 1008, 1069, 1009, 1013, 1026,
+                                  1025, 1024, 1004, 1003, 1002, 1043};
 
 void writeSettings(const QString &text)
 {
@@ -44,10 +45,11 @@ QString setting(const char16_t *section, QStringView key)
 void fillSampleRows(CQmkListCtrl &list)
 {
     const QList<QStringList> rows = {
-        {u"001"_s, u"1"_s, u"상용"_s, u"가람소프트"_s, u"가람 워드 3.2"_s, u"GW-1234"_s, u"2024-05-02"_s, u"-"_s,
-         u"garamword.exe"_s, u"C:\\Program Files\\Garam\\garamword.exe"_s, u"-"_s, u"1"_s, u"Y"_s},
-        {u"002"_s, u"1"_s, u"상용"_s, u"Northwind Graphics"_s, u"Northwind Paint 7"_s, u"-"_s, u"2023-11-20"_s, u"-"_s,
-         u"nwpaint.exe"_s, u"C:\\Program Files\\Northwind\\nwpaint.exe"_s, u"-"_s, u"1"_s, u"-"_s},
+        {u"001"_s, u"1"_s, u"상용"_s, u"가람소프트"_s, u"가람 워드 3.2"_s, u"GW-1234"_s, u"2024-05-02"_s,
+         u"-"_s, u"garamword.exe"_s, u"C:\\Program Files\\Garam\\garamword.exe"_s, u"-"_s, u"1"_s, u"Y"_s},
+        {u"002"_s, u"1"_s, u"상용"_s, u"Northwind Graphics"_s, u"Northwind Paint 7"_s, u"-"_s,
+         u"2023-11-20"_s, u"-"_s, u"nwpaint.exe"_s, u"C:\\Program Files\\Northwind\\nwpaint.exe"_s, u"-"_s,
+         u"1"_s, u"-"_s},
         {u"003"_s, u"9"_s, u"폰트"_s, u"산돌"_s, u"산돌 고딕"_s, u"-"_s, u"-"_s, u"-"_s, u"sdgothic.ttf"_s,
          u"C:\\Windows\\Fonts\\sdgothic.ttf"_s, u"-"_s, u"-"_s, u"-"_s},
     };
@@ -87,16 +89,18 @@ private Q_SLOTS:
         QTest::newRow("no settings file: the defaults")
             << QString() << QList<int>{0, 0, 0, 0, 0, 1, 0, 1, 0, 0} << u"Y"_s << u""_s << u"8090"_s;
         QTest::newRow("every key set")
-            << u"[Setting]\nIsDetail=1\nIsFont=1\nIsFontOnly=1\nIsClose=1\nStraight=1\nIsExist=0\nPackaging=1\n"
+            << u"[Setting]\nIsDetail=1\nIsFont=1\nIsFontOnly=1\nIsClose=1\nStraight=1\nIsExist=0\nPackaging="
+               u"1\n"
                u"MonitoringLog=0\nHashCompare=1\nIsCpuInfo=1\nAlertMsg=N\n[FileTransfer]\nIP=10.0.0.7\nPORT=9100\n"_s
             << QList<int>{1, 1, 1, 1, 1, 0, 1, 0, 1, 1} << u"N"_s << u"10.0.0.7"_s << u"9100"_s;
         QTest::newRow("numbers read as profile numbers, keys without regard to case")
-            << u"[setting]\nisdetail=2abc\nIsExist=\nHashCompare= 7 \n"_s << QList<int>{2, 0, 0, 0, 0, 0, 0, 1, 7, 0}
-            << u"Y"_s << u""_s << u"8090"_s;
+            << u"[setting]\nisdetail=2abc\nIsExist=\nHashCompare= 7 \n"_s
+            << QList<int>{2, 0, 0, 0, 0, 0, 0, 1, 7, 0} << u"Y"_s << u""_s << u"8090"_s;
         QTest::newRow("texts cut to their buffers")
-            << u"[Setting]\nAlertMsg="_s + QString(300, u'a') + u"\n[FileTransfer]\nIP="_s + QString(1100, u'1')
-                   + u"\nPORT="_s + QString(20, u'9') + u"\n"_s
-            << QList<int>{0, 0, 0, 0, 0, 1, 0, 1, 0, 0} << QString(259, u'a') << QString(1023, u'1') << QString(15, u'9');
+            << u"[Setting]\nAlertMsg="_s + QString(300, u'a') + u"\n[FileTransfer]\nIP="_s
+                   + QString(1100, u'1') + u"\nPORT="_s + QString(20, u'9') + u"\n"_s
+            << QList<int>{0, 0, 0, 0, 0, 1, 0, 1, 0, 0} << QString(259, u'a') << QString(1023, u'1')
+            << QString(15, u'9');
     }
 
     void constructionReadsTheOptions()
@@ -114,8 +118,8 @@ private Q_SLOTS:
         dialog.OnInitDialog();
 
         const AgentOptions &o = dialog.Options();
-        QCOMPARE((QList<int>{o.isDetail, o.isFont, o.isFontOnly, o.isClose, o.straight, o.isExist, o.packaging,
-                             o.monitoringLog, o.hashCompare, o.isCpuInfo}),
+        QCOMPARE((QList<int>{o.isDetail, o.isFont, o.isFontOnly, o.isClose, o.straight, o.isExist,
+                             o.packaging, o.monitoringLog, o.hashCompare, o.isCpuInfo}),
                  numbers);
         QCOMPARE(o.alertMsg, alertMsg);
         QCOMPARE(dialog.Transfer().ip, ip);
@@ -128,8 +132,9 @@ private Q_SLOTS:
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
         dialog.OnInitDialog();
 
-        for (const QString &name : {u"CheckOut"_s, u"CheckOut/IPT"_s, u"CheckOut/TLS"_s, u"CheckOut/RST"_s, u"CheckOut/LOGS"_s,
-                                    u"CheckOut/TMP_IPT"_s, u"CheckOut/TMP_TLS"_s, u"CheckOut/TMP_RST"_s})
+        for (const QString &name :
+             {u"CheckOut"_s, u"CheckOut/IPT"_s, u"CheckOut/TLS"_s, u"CheckOut/RST"_s, u"CheckOut/LOGS"_s,
+              u"CheckOut/TMP_IPT"_s, u"CheckOut/TMP_TLS"_s, u"CheckOut/TMP_RST"_s})
             QVERIFY2(QFileInfo(m_program->path() + name).isDir(), qPrintable(name));
         QCOMPARE(dialog.windowTitle(), u"퀼마크 2024 Lite"_s);
         QCOMPARE(setting(kSettingSection, u"UpdateFlag"), u"Y"_s);
@@ -142,8 +147,9 @@ private Q_SLOTS:
             titles << list->model()->headerData(column, Qt::Horizontal).toString();
             widths << list->horizontalHeader()->sectionSize(column);
         }
-        QCOMPARE(titles, (QStringList{u"순번"_s, u"구분"_s, u"유형"_s, u"저작권사"_s, u"프로그램명"_s, u"제품시리얼"_s, u"설치일"_s,
-                                      u"최종사용일"_s, u"실행파일명"_s, u"파일경로"_s, u"비고"_s, u"라이선스"_s, u"레지스트리"_s}));
+        QCOMPARE(titles, (QStringList{u"순번"_s, u"구분"_s, u"유형"_s, u"저작권사"_s, u"프로그램명"_s,
+                                      u"제품시리얼"_s, u"설치일"_s, u"최종사용일"_s, u"실행파일명"_s,
+                                      u"파일경로"_s, u"비고"_s, u"라이선스"_s, u"레지스트리"_s}));
         QCOMPARE(widths, (QList<int>{60, 60, 60, 100, 120, 100, 80, 0, 100, 150, 60, 100, 100}));
 
         for (const int id : kImageButtons) {
@@ -172,9 +178,10 @@ private Q_SLOTS:
     {
         ScopedDataFileKey key;
         writeSettings(u"[Setting]\nUpdateFlag=N\nLatestUpdateDate=2020-01-01\n"_s);
-        QVERIFY(WriteScrambledFixture(m_program->path() + u"windowchecklist.dat"_s,
-                                      u"#HEADER_START\n2024-06-01\n#HEADER_END\n#CHECKLIST_START\n"
-                                      u"101\tA\tB\t3.2.1\ta.exe\ta.exe\tA\tB\t1\t1\t1\tG\t1\t-\t-\t-\t-\n#CHECKLIST_END\n"_s));
+        QVERIFY(WriteScrambledFixture(
+            m_program->path() + u"windowchecklist.dat"_s,
+            u"#HEADER_START\n2024-06-01\n#HEADER_END\n#CHECKLIST_START\n"
+            u"101\tA\tB\t3.2.1\ta.exe\ta.exe\tA\tB\t1\t1\t1\tG\t1\t-\t-\t-\t-\n#CHECKLIST_END\n"_s));
         ScriptedPrompt prompt;
         int updates = 0;
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
@@ -223,10 +230,12 @@ private Q_SLOTS:
         const DataFileDownloadFixture files(QStringLiteral(QMK_SOURCE_DIR "/sample"));
         files.ServeAll(server);
         server.SetReply(u"/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s,
-                        LoopbackHttpServer::Body("{\"DATE\":\"" + DataFileDownloadFixture::kServedVersion.toLatin1() + "\"}"));
+                        LoopbackHttpServer::Body(
+                            "{\"DATE\":\"" + DataFileDownloadFixture::kServedVersion.toLatin1() + "\"}"));
         QVERIFY(files.WriteAllLocal(m_program->path()));
         const QString today = StartupCheckToday();
-        writeSettings(u"[Setting]\nUpdateFlag=Y\nLatestUpdateDate=2020-01-01\nUpdateServerUrl="_s + server.BaseUrl() + u"\n"_s);
+        writeSettings(u"[Setting]\nUpdateFlag=Y\nLatestUpdateDate=2020-01-01\nUpdateServerUrl="_s
+                      + server.BaseUrl() + u"\n"_s);
         SetNetworkStateProbe([] { return true; });
         // A download dialog that stays open would stop the test; close it after a while.
         QTimer::singleShot(20000, [] {

@@ -1,16 +1,16 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/results/result_row.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "widgets/buttons/gdip_button.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "common/datafile/file_ipt.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/module_folder.h"
+#include "common/results/result_row.h"
 #include "common/text/code_page.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/scripted_prompt.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/qmk_list_ctrl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,8 @@ namespace {
 
 const QString kRunFileName = u"g_u_n.ipt"_s;
 const QString kFolderQuestion = u"점검이 완료되었습니다. 폴더를 여시겠습니까? "_s;
-const QString kSaveAsQuestion = u"IPT파일을 저장하지 못하였습니다.\r\n다른 이름으로 파일을 저장하시겠습니까?"_s;
+const QString kSaveAsQuestion =
+    u"IPT파일을 저장하지 못하였습니다.\r\n다른 이름으로 파일을 저장하시겠습니까?"_s;
 const QString kWebLinkBase = u"https://ga.example/licence/"_s;
 
 QString iptFolder()
@@ -44,9 +45,10 @@ void writeSettings(const QString &setting)
 
 QStringList findingFields(const QString &product, const QString &web)
 {
-    return {u"1"_s,      u"77"_s, u"Comp"_s,       u"Prod"_s,   u"1.0"_s, u"orig.exe"_s, u"run.exe"_s, u"가나,소프트"_s,
-            product,     u"0"_s,  u"C:\\Missing"_s, u"2024-02-02"_s, u"SN-1"_s, u"0"_s, u"0"_s, u"-"_s,
-            u"0"_s,      u"-"_s,  u"2024-01-01"_s, u"HKLM\\Ga"_s, web, u"LIC-9"_s};
+    return {u"1"_s,          u"77"_s,          u"Comp"_s, u"Prod"_s, u"1.0"_s,         u"orig.exe"_s,
+            u"run.exe"_s,    u"가나,소프트"_s, product,   u"0"_s,    u"C:\\Missing"_s, u"2024-02-02"_s,
+            u"SN-1"_s,       u"0"_s,           u"0"_s,    u"-"_s,    u"0"_s,           u"-"_s,
+            u"2024-01-01"_s, u"HKLM\\Ga"_s,    web,       u"LIC-9"_s};
 }
 
 // An inspection file of the given products at path.
@@ -154,16 +156,17 @@ private Q_SLOTS:
             << QStringList{} << kRunFileName << 0 << 0;
         QTest::newRow("failed, save as cancelled, then given up")
             << u""_s << kSaveStateFailed << QList<bool>{true, false, false} << QStringList{}
-            << QStringList{kSaveAsQuestion, kSaveAsQuestion, kFolderQuestion} << QStringList{} << QString() << 0 << 0;
+            << QStringList{kSaveAsQuestion, kSaveAsQuestion, kFolderQuestion} << QStringList{} << QString()
+            << 0 << 0;
         QTest::newRow("failed, saved under another name")
             << u""_s << kSaveStateFailed << QList<bool>{true, false} << QStringList{u"other.ipt"_s}
             << QStringList{kSaveAsQuestion, kFolderQuestion} << QStringList{} << u"other.ipt"_s << 0 << 0;
-        QTest::newRow("closing after a save")
-            << closing << kSaveStateSaved << QList<bool>{} << QStringList{} << QStringList{} << QStringList{}
-            << QString() << 1 << 18;
+        QTest::newRow("closing after a save") << closing << kSaveStateSaved << QList<bool>{} << QStringList{}
+                                              << QStringList{} << QStringList{} << QString() << 1 << 18;
         QTest::newRow("closing after a failed save")
             << u"IsClose=1\nAlertMsg=N\n"_s << kSaveStateFailed << QList<bool>{false} << QStringList{}
-            << QStringList{kSaveAsQuestion} << QStringList{u"IPT파일 저장에 실패하였습니다."_s} << QString() << 0 << 18;
+            << QStringList{kSaveAsQuestion} << QStringList{u"IPT파일 저장에 실패하였습니다."_s} << QString()
+            << 0 << 18;
     }
     void theSaveIsFollowedByReloadSendAndPrompts()
     {
@@ -205,7 +208,8 @@ private Q_SLOTS:
         const QString savedPath = iptFolder() + sentAndReloaded;
         QCOMPARE(fixture.sent, QStringList{savedPath});
         QCOMPARE(fixture.dialog.IptPath(), savedPath);
-        QCOMPARE(listColumn(*fixture.dialog.ResultList(), kResultProduct), (QStringList{u"가나편집기"_s, u"가나뷰어"_s}));
+        QCOMPARE(listColumn(*fixture.dialog.ResultList(), kResultProduct),
+                 (QStringList{u"가나편집기"_s, u"가나뷰어"_s}));
     }
 
     // A reopened file fills the list with its rows and their links; a damaged one is told and
@@ -227,8 +231,9 @@ private Q_SLOTS:
         file.write("not an inspection file");
         file.close();
         fixture.dialog.OpenIpt(damaged);
-        QCOMPARE(fixture.prompt.messages,
-                 QStringList{u"파일을 열 수 없습니다.\r\n파일이 손상 되었거나, IPT형식의 파일이 아닙니다."_s});
+        QCOMPARE(
+            fixture.prompt.messages,
+            QStringList{u"파일을 열 수 없습니다.\r\n파일이 손상 되었거나, IPT형식의 파일이 아닙니다."_s});
         QVERIFY(!fixture.dialog.CurrentIpt());
         QVERIFY(fixture.dialog.IptPath().isEmpty());
         QCOMPARE(fixture.dialog.SaveIptAs(), -1);
@@ -296,7 +301,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.Options().isFont, 0);
         QVERIFY(!button(dialog, kFont)->HasPressedLook());
         for (const int id : {kDetail, kFont, kDocumentFont, kSelectCompany})
-            QVERIFY2(button(dialog, id)->HasDisabledLook() && !button(dialog, id)->isEnabled(), qPrintable(QString::number(id)));
+            QVERIFY2(button(dialog, id)->HasDisabledLook() && !button(dialog, id)->isEnabled(),
+                     qPrintable(QString::number(id)));
 
         button(dialog, kFontOnly)->click();
         QCOMPARE(dialog.Options().isFontOnly, 0);
@@ -329,8 +335,8 @@ private Q_SLOTS:
             if (menu->actions().size() > 2)
                 for (const QAction *action : menu->actions())
                     menuTexts << action->text();
-        QCOMPARE(menuTexts,
-                 (QStringList{u"파일 열기"_s, u"체크리스트 갱신"_s, u"파일 검색"_s, u"QuillmarkAgent 정보..."_s, u"IP설정"_s}));
+        QCOMPARE(menuTexts, (QStringList{u"파일 열기"_s, u"체크리스트 갱신"_s, u"파일 검색"_s,
+                                         u"QuillmarkAgent 정보..."_s, u"IP설정"_s}));
 
         fixture.dialog.Button(AgentButtonId::kQuit)->click();
         QCOMPARE(fixture.dialog.QuitCode(), 18);

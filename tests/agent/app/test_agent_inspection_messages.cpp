@@ -1,20 +1,20 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "widgets/buttons/gdip_button.h"
-#include "widgets/progress/progress_ctrl_with_text.h"
 #include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/module_folder.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/scripted_prompt.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/qmk_list_ctrl.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QTest>
 #include <QThread>
 
@@ -165,7 +165,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("noticeCode");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("pathKept");
-        QTest::newRow("stopped") << QList<int>{kMsgWalkEnded, kMsgEndedWithoutResult} << qint64(0) << u"점검 취소"_s << false;
+        QTest::newRow("stopped") << QList<int>{kMsgWalkEnded, kMsgEndedWithoutResult} << qint64(0)
+                                 << u"점검 취소"_s << false;
         QTest::newRow("checklist error shown")
             << QList<int>{kMsgChecklistError} << qint64(kChecklistErrorShown) << u"체크리스트 없음"_s << true;
         QTest::newRow("checklist error silent")
@@ -259,8 +260,8 @@ private Q_SLOTS:
         QTest::newRow("Enter idle") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
         QTest::newRow("Space idle") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
         QTest::newRow("Space during a run") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << false;
-        QTest::newRow("Alt+Space during a run") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::AltModifier) << true
-                                                << false;
+        QTest::newRow("Alt+Space during a run")
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::AltModifier) << true << false;
     }
     void keysNeitherCloseNorPassOn()
     {
@@ -300,7 +301,8 @@ private Q_SLOTS:
         QCoreApplication::removePostedEvents(&dialog, 1025);
         dialog.OnScanStarted(u"a.ipt"_s);
         dialog.SetQuitWaitBound(std::chrono::milliseconds(boundMs));
-        QVERIFY(GetScanRunState().Worker().Start([workerMs] { QThread::msleep(static_cast<unsigned long>(workerMs)); }));
+        QVERIFY(GetScanRunState().Worker().Start(
+            [workerMs] { QThread::msleep(static_cast<unsigned long>(workerMs)); }));
 
         dialog.Button(1024)->click();
         QCOMPARE(!dialog.isVisible(), closed);

@@ -1,7 +1,5 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/results/result_row.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
@@ -10,9 +8,11 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
 #include "common/platform/module_folder.h"
-#include "tests/support/scripted_prompt.h"
+#include "common/results/result_row.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/sample_data_files.h"
+#include "tests/support/scripted_prompt.h"
+#include "widgets/list/qmk_list_ctrl.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -128,7 +128,8 @@ private Q_SLOTS:
             sent << path;
             return true;
         });
-        const FindingGrabber grabber(dialog, 3, QStringLiteral(QMK_BINARY_DIR "/agent_dialog_during_inspection.png"));
+        const FindingGrabber grabber(dialog, 3,
+                                     QStringLiteral(QMK_BINARY_DIR "/agent_dialog_during_inspection.png"));
         QStringList offeredDrives;
         dialog.SetUserDataSource([&](const UserData &, const QStringList &drives) -> std::optional<UserData> {
             offeredDrives = drives;
@@ -184,8 +185,9 @@ private Q_SLOTS:
         });
         initialise(dialog);
         const QList<QAction *> actions = dialog.actions();
-        const auto command = std::find_if(actions.begin(), actions.end(),
-                                          [](const QAction *action) { return action->objectName() == u"32795"_s; });
+        const auto command = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->objectName() == u"32795"_s;
+        });
         QVERIFY(command != actions.end());
         (*command)->trigger();
         runToTheEnd();
@@ -205,7 +207,8 @@ private Q_SLOTS:
     {
         ScriptedPrompt prompt;
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
-        dialog.SetUserDataSource([](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
+        dialog.SetUserDataSource(
+            [](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
         initialise(dialog);
         dialog.OnStartInspection();
         runToTheEnd();
@@ -262,7 +265,8 @@ private Q_SLOTS:
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
         int updates = 0;
         dialog.SetChecklistUpdater([&](CQuillmarkAgentDlg &) { ++updates; });
-        dialog.SetUserDataSource([](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
+        dialog.SetUserDataSource(
+            [](const UserData &, const QStringList &) { return std::optional(sampleUser()); });
         initialise(dialog);
         dialog.OnStartInspection();
         QCOMPARE(updates, 1);

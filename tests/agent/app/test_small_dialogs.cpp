@@ -14,8 +14,7 @@
 
 namespace {
 
-template <typename Widget>
-Widget *control(const QWidget &dialog, int id)
+template <typename Widget> Widget *control(const QWidget &dialog, int id)
 {
     auto *widget = dialog.findChild<Widget *>(QString::number(id));
     if (!widget)

@@ -2,8 +2,8 @@
 #include "agent/app/ui/dialogs/search_file_dlg.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/scan_fixture.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename Widget>
-Widget *control(QWidget &dialog, int id)
+template <typename Widget> Widget *control(QWidget &dialog, int id)
 {
     return dialog.findChild<Widget *>(QString::number(id));
 }
@@ -77,8 +76,8 @@ void TestTransferSettingDialog::readsSettings_data()
     QTest::newRow("no settings file") << QByteArray() << QString() << u"8090"_s;
     QTest::newRow("both set") << QByteArray("[FileTransfer]\r\nIP=10.0.0.7\r\nPORT=9100\r\n") << u"10.0.0.7"_s
                               << u"9100"_s;
-    QTest::newRow("empty port stays empty") << QByteArray("[FileTransfer]\r\nIP=10.0.0.7\r\nPORT=\r\n")
-                                            << u"10.0.0.7"_s << QString();
+    QTest::newRow("empty port stays empty")
+        << QByteArray("[FileTransfer]\r\nIP=10.0.0.7\r\nPORT=\r\n") << u"10.0.0.7"_s << QString();
 }
 
 void TestTransferSettingDialog::readsSettings()
@@ -115,12 +114,14 @@ void TestTransferSettingDialog::save_data()
     const QByteArray before("[FileTransfer]\r\nIP=10.0.0.1\r\nPORT=8090\r\n");
     QTest::newRow("saved") << u"192.168.0.10"_s << u"9000"_s << QString()
                            << QByteArray("[FileTransfer]\r\nIP=192.168.0.10\r\nPORT=9000\r\n");
-    QTest::newRow("empty port is stored empty") << u"192.168.0.10"_s << QString() << QString()
-                                                << QByteArray("[FileTransfer]\r\nIP=192.168.0.10\r\nPORT=\r\n");
+    QTest::newRow("empty port is stored empty")
+        << u"192.168.0.10"_s << QString() << QString()
+        << QByteArray("[FileTransfer]\r\nIP=192.168.0.10\r\nPORT=\r\n");
     QTest::newRow("no address") << u"  "_s << u"9000"_s
-                                << u"정보를 입력해주세요.\r\n포트 번호 미입력 시 기본 80번으로 인식합니다."_s << before;
-    QTest::newRow("port 0") << u"192.168.0.10"_s << u"0"_s << u"포트 번호는 1에서 65535 사이의 숫자로 입력해주세요."_s
-                            << before;
+                                << u"정보를 입력해주세요.\r\n포트 번호 미입력 시 기본 80번으로 인식합니다."_s
+                                << before;
+    QTest::newRow("port 0") << u"192.168.0.10"_s << u"0"_s
+                            << u"포트 번호는 1에서 65535 사이의 숫자로 입력해주세요."_s << before;
     QTest::newRow("port 65536") << u"192.168.0.10"_s << u"65536"_s
                                 << u"포트 번호는 1에서 65535 사이의 숫자로 입력해주세요."_s << before;
 }

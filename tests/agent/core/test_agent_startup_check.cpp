@@ -3,9 +3,9 @@
 #include "common/net/network_state.h"
 #include "common/net/server_settings.h"
 #include "common/platform/profile_file.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -21,10 +21,12 @@ const QString kLocalDate = u"2024-06-01"_s;
 const QString kNewerDate = u"2024-07-01"_s;
 const QString kDateTarget = u"/cmmn/checklistDate.nis?CHECKLIST_TYPE=1"_s;
 
-const QString kNoInternet = u"인터넷 연결 상태를 확인하세요. \n(체크리스트를 다운로드하시려면 인터넷 환경을 확인하세요.)"_s;
+const QString kNoInternet =
+    u"인터넷 연결 상태를 확인하세요. \n(체크리스트를 다운로드하시려면 인터넷 환경을 확인하세요.)"_s;
 const QString kUnreachable = u"인터넷 연결이 되지 않습니다. \n(체크리스트 구버전으로 사용 가능합니다) "_s;
-const QString kMissingQuestion = u"체크리스트 파일이 손상되었거나 존재하지 않습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"
-                                 u"(이 오류가 반복되면 메뉴얼을 확인하세요.)"_s;
+const QString kMissingQuestion =
+    u"체크리스트 파일이 손상되었거나 존재하지 않습니다.\n\n체크리스트를 갱신하시겠습니까?\n\n"
+    u"(이 오류가 반복되면 메뉴얼을 확인하세요.)"_s;
 
 // How the test's server answers the date query.
 enum class Server { Answers, Stalls, Unreachable, NotConfigured };
@@ -134,35 +136,35 @@ private Q_SLOTS:
         const QStringList none;
 
         QTest::newRow("UpdateFlag N: no checks, no update, date written once a day")
-            << u"N"_s << kYesterday << kLocalDate << answers << newer << u"3000"_s << true << false
-            << 0 << none << false << false << u"N"_s;
+            << u"N"_s << kYesterday << kLocalDate << answers << newer << u"3000"_s << true << false << 0
+            << none << false << false << u"N"_s;
         QTest::newRow("empty UpdateFlag on the first start of the day: written N, updated once")
-            << u""_s << kYesterday << kLocalDate << answers << equal << u"3000"_s << true << false
-            << 1 << none << false << false << u"N"_s;
+            << u""_s << kYesterday << kLocalDate << answers << equal << u"3000"_s << true << false << 1
+            << none << false << false << u"N"_s;
         QTest::newRow("server date equal to the local one: no update")
-            << u"Y"_s << kToday << kLocalDate << answers << equal << u"3000"_s << true << false
-            << 0 << none << false << false << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << answers << equal << u"3000"_s << true << false << 0 << none
+            << false << false << u"Y"_s;
         QTest::newRow("server date differs: update")
-            << u"Y"_s << kToday << kLocalDate << answers << newer << u"3000"_s << true << false
-            << 1 << none << false << false << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << answers << newer << u"3000"_s << true << false << 1 << none
+            << false << false << u"Y"_s;
         QTest::newRow("server date differs on the first start of the day: one update, not two")
-            << u"Y"_s << kYesterday << kLocalDate << answers << newer << u"3000"_s << true << false
-            << 1 << none << false << false << u"Y"_s;
+            << u"Y"_s << kYesterday << kLocalDate << answers << newer << u"3000"_s << true << false << 1
+            << none << false << false << u"Y"_s;
         QTest::newRow("no local date, Yes: update")
-            << u"Y"_s << kToday << u""_s << answers << equal << u"3000"_s << true << true
-            << 1 << none << true << false << u"Y"_s;
+            << u"Y"_s << kToday << u""_s << answers << equal << u"3000"_s << true << true << 1 << none << true
+            << false << u"Y"_s;
         QTest::newRow("no local date, No: no update")
-            << u"Y"_s << kToday << u""_s << answers << equal << u"3000"_s << true << false
-            << 0 << none << true << false << u"Y"_s;
+            << u"Y"_s << kToday << u""_s << answers << equal << u"3000"_s << true << false << 0 << none
+            << true << false << u"Y"_s;
         QTest::newRow("Timeout 0: both checks fail at once, no internet message")
-            << u"Y"_s << kToday << kLocalDate << answers << newer << u"0"_s << true << false
-            << 0 << QStringList{kNoInternet} << false << false << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << answers << newer << u"0"_s << true << false << 0
+            << QStringList{kNoInternet} << false << false << u"Y"_s;
         QTest::newRow("no network connection: no internet message")
-            << u"Y"_s << kToday << kLocalDate << answers << newer << u"3000"_s << false << false
-            << 0 << QStringList{kNoInternet} << false << false << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << answers << newer << u"3000"_s << false << false << 0
+            << QStringList{kNoInternet} << false << false << u"Y"_s;
         QTest::newRow("update server unreachable: balloon, no update")
-            << u"Y"_s << kToday << kLocalDate << int(Server::Unreachable) << newer << u"3000"_s << true << false
-            << 0 << none << false << true << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << int(Server::Unreachable) << newer << u"3000"_s << true
+            << false << 0 << none << false << true << u"Y"_s;
         QTest::newRow("reply of exactly 102400 bytes is read whole")
             << u"Y"_s << kToday << kLocalDate << answers << dateReply(kLocalDate, 102400) << u"3000"_s << true
             << false << 0 << none << false << false << u"Y"_s;
@@ -179,8 +181,8 @@ private Q_SLOTS:
             << u"Y"_s << kYesterday << kLocalDate << int(Server::NotConfigured) << newer << u"3000"_s << true
             << false << 0 << none << false << false << u"Y"_s;
         QTest::newRow("reply that is no JSON object: empty date, update")
-            << u"Y"_s << kToday << kLocalDate << answers << QByteArray("[\"2024-06-01\"]") << u"3000"_s << true
-            << false << 1 << none << false << false << u"Y"_s;
+            << u"Y"_s << kToday << kLocalDate << answers << QByteArray("[\"2024-06-01\"]") << u"3000"_s
+            << true << false << 1 << none << false << false << u"Y"_s;
     }
 
     void checks()
@@ -211,7 +213,7 @@ private Q_SLOTS:
         if (server == int(Server::NotConfigured))
             setSetting(kUpdateServerSetting, u""_s);
         m_server->SetReply(kDateTarget, server == int(Server::Stalls) ? LoopbackHttpServer::Stall()
-                                                                       : LoopbackHttpServer::Body(reply));
+                                                                      : LoopbackHttpServer::Body(reply));
 
         RecordingHost host(answer);
         QElapsedTimer clock;
@@ -253,7 +255,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("versions");
 
         QTest::newRow("first row's VERSION with the last check's date")
-            << true << QStringList{checklistRow(u"3.2.1"_s), checklistRow(u"9.9"_s)} << QStringList{u"3.2.1|2025-03-10"_s};
+            << true << QStringList{checklistRow(u"3.2.1"_s), checklistRow(u"9.9"_s)}
+            << QStringList{u"3.2.1|2025-03-10"_s};
         QTest::newRow("empty checklist: nothing reported") << true << QStringList() << QStringList();
         QTest::newRow("no checklist: version 0") << false << QStringList() << QStringList{u"0|2025-03-10"_s};
     }
@@ -293,7 +296,10 @@ private:
     {
         QVERIFY(QmkSettingFile().Write(kSettingSection, key, value));
     }
-    QString setting(QStringView key) const { return QmkSettingFile().Read(kSettingSection, key).value_or(u"<none>"_s); }
+    QString setting(QStringView key) const
+    {
+        return QmkSettingFile().Read(kSettingSection, key).value_or(u"<none>"_s);
+    }
 
     std::optional<ScopedProgramFolder> m_program;
     std::optional<LoopbackHttpServer> m_server;

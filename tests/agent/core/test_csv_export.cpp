@@ -1,7 +1,7 @@
 #include "agent/app/core/results/csv_export.h"
 
-#include "tests/support/scripted_prompt.h"
 #include "common/text/code_page.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,8 @@ const QString kHeading =
 
 QStringList rowOf(const QString &company, const QString &etc)
 {
-    return {u"001"_qs, u"1"_qs, u"상용"_qs, company, u"편집기"_qs, u"-"_qs, u"2024-01-01"_qs, u"2024-02-02"_qs,
-            u"a.exe"_qs, u"C:\\Ga"_qs, etc, u"-"_qs, u"-"_qs};
+    return {u"001"_qs,        u"1"_qs,     u"상용"_qs,   company, u"편집기"_qs, u"-"_qs, u"2024-01-01"_qs,
+            u"2024-02-02"_qs, u"a.exe"_qs, u"C:\\Ga"_qs, etc,     u"-"_qs,      u"-"_qs};
 }
 
 QByteArray readAll(const QString &path)
@@ -45,13 +45,15 @@ void TestCsvExport::bytes()
     QTemporaryDir dir;
     ScriptedPrompt prompt;
     const QString chosen = dir.filePath(u"결과"_qs);
-    const QList<QStringList> rows{rowOf(u"가나, 주식회사"_qs, QString()), rowOf(u"다라"_qs, u"줄\n바꿈,끝"_qs)};
+    const QList<QStringList> rows{rowOf(u"가나, 주식회사"_qs, QString()),
+                                  rowOf(u"다라"_qs, u"줄\n바꿈,끝"_qs)};
 
     QCOMPARE(ExportCsv(rows, chosen, prompt), CsvWriteResult::Written);
 
-    const QByteArray expected = ToCp949(kHeading + u"\r\n"_qs
-                                        + u"001,1,상용,가나. 주식회사,편집기,-,2024-01-01,2024-02-02,a.exe,C:\\Ga,,-,-\r\n"_qs
-                                        + u"001,1,상용,다라,편집기,-,2024-01-01,2024-02-02,a.exe,C:\\Ga,줄 바꿈.끝,-,-\r\n"_qs);
+    const QByteArray expected =
+        ToCp949(kHeading + u"\r\n"_qs
+                + u"001,1,상용,가나. 주식회사,편집기,-,2024-01-01,2024-02-02,a.exe,C:\\Ga,,-,-\r\n"_qs
+                + u"001,1,상용,다라,편집기,-,2024-01-01,2024-02-02,a.exe,C:\\Ga,줄 바꿈.끝,-,-\r\n"_qs);
     const QByteArray written = readAll(chosen + u".csv"_qs);
     QCOMPARE(written, expected);
     QVERIFY(!written.startsWith("\xef\xbb\xbf"));
@@ -101,7 +103,8 @@ void TestCsvExport::replaceQuestion()
     ScriptedPrompt prompt(answer);
     QCOMPARE(WriteCsvFile(path, u"x\n"_qs, prompt), result);
     QCOMPARE(prompt.questions, QStringList{kCsvReplaceQuestion.arg(path)});
-    QCOMPARE(readAll(path), answer ? QByteArray("x\r\n") : QByteArray("old contents that are longer than the new text\r\n"));
+    QCOMPARE(readAll(path),
+             answer ? QByteArray("x\r\n") : QByteArray("old contents that are longer than the new text\r\n"));
 }
 
 void TestCsvExport::writeFailure()

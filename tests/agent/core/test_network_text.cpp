@@ -1,7 +1,7 @@
-#include "common/settings/agent_settings.h"
 #include "agent/app/core/startup/network_text.h"
 #include "common/net/server_settings.h"
 #include "common/platform/profile_file.h"
+#include "common/settings/agent_settings.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/loopback_http_server.h"
 

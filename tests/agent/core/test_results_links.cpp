@@ -53,33 +53,40 @@ void TestResultsLinks::linkRule_data()
     const int product = kResultProduct;
     const auto openUrl = ResultLinkAction::OpenUrl;
     const auto nothing = ResultLinkAction::Nothing;
-    QTest::newRow("https address") << company << u"https://ga.example/buy?x=1"_qs << u"C:\\Ga"_qs << u"a.exe"_qs
-                                   << openUrl << u"https://ga.example/buy?x=1"_qs;
-    QTest::newRow("http address, upper-case scheme") << company << u"HTTP://ga.example"_qs << QString() << QString()
-                                                     << openUrl << u"http://ga.example"_qs;
+    QTest::newRow("https address") << company << u"https://ga.example/buy?x=1"_qs << u"C:\\Ga"_qs
+                                   << u"a.exe"_qs << openUrl << u"https://ga.example/buy?x=1"_qs;
+    QTest::newRow("http address, upper-case scheme")
+        << company << u"HTTP://ga.example"_qs << QString() << QString() << openUrl << u"http://ga.example"_qs;
     QTest::newRow("no link: -") << company << u"-"_qs << u"C:\\Ga"_qs << u"a.exe"_qs << nothing << QString();
-    QTest::newRow("row of a run: empty") << company << QString() << u"C:\\Ga"_qs << u"a.exe"_qs << nothing << QString();
-    QTest::newRow("two addresses") << company << u"http://a.example http://b.example"_qs << QString() << QString()
-                                   << nothing << QString();
-    QTest::newRow("switch after the address") << company << u"http://a.example\t--new-window"_qs << QString()
-                                              << QString() << nothing << QString();
-    QTest::newRow("leading blank") << company << u" http://a.example"_qs << QString() << QString() << nothing << QString();
-    QTest::newRow("file scheme") << company << u"file:///etc/passwd"_qs << QString() << QString() << nothing << QString();
-    QTest::newRow("javascript") << company << u"javascript:alert(1)"_qs << QString() << QString() << nothing << QString();
-    QTest::newRow("program path") << company << u"C:\\Windows\\calc.exe"_qs << QString() << QString() << nothing
-                                  << QString();
-    QTest::newRow("no host") << company << u"http:///path"_qs << QString() << QString() << nothing << QString();
-    QTest::newRow("overlong") << company << u"https://a.example/"_qs + QString(2100, u'a') << QString() << QString()
-                              << nothing << QString();
+    QTest::newRow("row of a run: empty")
+        << company << QString() << u"C:\\Ga"_qs << u"a.exe"_qs << nothing << QString();
+    QTest::newRow("two addresses") << company << u"http://a.example http://b.example"_qs << QString()
+                                   << QString() << nothing << QString();
+    QTest::newRow("switch after the address")
+        << company << u"http://a.example\t--new-window"_qs << QString() << QString() << nothing << QString();
+    QTest::newRow("leading blank") << company << u" http://a.example"_qs << QString() << QString() << nothing
+                                   << QString();
+    QTest::newRow("file scheme") << company << u"file:///etc/passwd"_qs << QString() << QString() << nothing
+                                 << QString();
+    QTest::newRow("javascript") << company << u"javascript:alert(1)"_qs << QString() << QString() << nothing
+                                << QString();
+    QTest::newRow("program path") << company << u"C:\\Windows\\calc.exe"_qs << QString() << QString()
+                                  << nothing << QString();
+    QTest::newRow("no host") << company << u"http:///path"_qs << QString() << QString() << nothing
+                             << QString();
+    QTest::newRow("overlong") << company << u"https://a.example/"_qs + QString(2100, u'a') << QString()
+                              << QString() << nothing << QString();
     QTest::newRow("folder exists") << product << u"https://ga.example"_qs << u"c:\\ga"_qs << u"a.exe"_qs
                                    << ResultLinkAction::OpenFolder << u"/prefix/drive_c/Ga"_qs;
-    QTest::newRow("folder missing: with the file") << int(kResultPath) << QString() << u"C:\\Na"_qs << u"n.exe"_qs
-                                                   << ResultLinkAction::ShowMessage
-                                                   << u"C:\\Na\\n.exe 가 존재하지 않습니다."_qs;
-    QTest::newRow("folder missing, no file") << int(kResultNumber) << QString() << u"C:\\Na"_qs << u"-"_qs
-                                             << ResultLinkAction::ShowMessage << u"C:\\Na 가 존재하지 않습니다."_qs;
-    QTest::newRow("a file is no folder") << product << QString() << u"C:\\Ga\\a.exe"_qs << QString()
-                                         << ResultLinkAction::ShowMessage << u"C:\\Ga\\a.exe 가 존재하지 않습니다."_qs;
+    QTest::newRow("folder missing: with the file")
+        << int(kResultPath) << QString() << u"C:\\Na"_qs << u"n.exe"_qs << ResultLinkAction::ShowMessage
+        << u"C:\\Na\\n.exe 가 존재하지 않습니다."_qs;
+    QTest::newRow("folder missing, no file")
+        << int(kResultNumber) << QString() << u"C:\\Na"_qs << u"-"_qs << ResultLinkAction::ShowMessage
+        << u"C:\\Na 가 존재하지 않습니다."_qs;
+    QTest::newRow("a file is no folder")
+        << product << QString() << u"C:\\Ga\\a.exe"_qs << QString() << ResultLinkAction::ShowMessage
+        << u"C:\\Ga\\a.exe 가 존재하지 않습니다."_qs;
 }
 
 void TestResultsLinks::linkRule()
@@ -109,26 +116,48 @@ void TestResultsLinks::foldersOfTheInspectedSystem()
     QVERIFY(system);
     const ExistingFolderLookup lookup = ExistingFolderOn(*system);
 
-    const ResultLinkAction open = DecideResultLink(kResultPath, QString(), u"c:\\program files\\GA"_qs, u"a.exe"_qs, lookup);
+    const ResultLinkAction open =
+        DecideResultLink(kResultPath, QString(), u"c:\\program files\\GA"_qs, u"a.exe"_qs, lookup);
     QCOMPARE(open.kind, ResultLinkAction::OpenFolder);
     QCOMPARE(QFileInfo(open.folder).canonicalFilePath(),
              QFileInfo(fixture.HostPathOf(u"C:\\Program Files\\Ga"_qs)).canonicalFilePath());
-    QCOMPARE(DecideResultLink(kResultPath, QString(), u"C:\\Program Files\\Ga\\a.exe"_qs, QString(), lookup).kind,
-             ResultLinkAction::ShowMessage);
+    QCOMPARE(
+        DecideResultLink(kResultPath, QString(), u"C:\\Program Files\\Ga\\a.exe"_qs, QString(), lookup).kind,
+        ResultLinkAction::ShowMessage);
     QCOMPARE(DecideResultLink(kResultPath, QString(), u"C:\\..\\..\\etc"_qs, QString(), lookup).kind,
              ResultLinkAction::ShowMessage);
 }
 
 void TestResultsLinks::fontCheckerRow()
 {
-    const QByteArray payload = ToCp949(u"'3','비고 한 줄','나눔고딕','nanum.ttf','네이버'"_qs) + QByteArray("\0junk", 5);
-    const std::optional<FindingRow> finding = BuildFontCheckerFinding(payload, u"C:\\Windows"_qs, checkerDate);
+    const QByteArray payload =
+        ToCp949(u"'3','비고 한 줄','나눔고딕','nanum.ttf','네이버'"_qs) + QByteArray("\0junk", 5);
+    const std::optional<FindingRow> finding =
+        BuildFontCheckerFinding(payload, u"C:\\Windows"_qs, checkerDate);
     QVERIFY(finding);
     const QStringList fields = finding->Cells();
-    const QStringList expected{u"9"_qs,        u"-"_qs,          u"네이버"_qs, u"나눔고딕"_qs, u"-"_qs, u"nanum.ttf"_qs,
-                               u"nanum.ttf"_qs, u"네이버"_qs,      u"나눔고딕"_qs, u"-"_qs, u"C:\\Windows\\Fonts\\"_qs,
-                               u"2024-03-03"_qs, u"-"_qs,         u"3"_qs,     u"0"_qs,      u"-"_qs, u"0"_qs,
-                               u"비고 한 줄"_qs,   u"2024-03-03"_qs, u"-"_qs,     u"-"_qs,      u"-"_qs};
+    const QStringList expected{u"9"_qs,
+                               u"-"_qs,
+                               u"네이버"_qs,
+                               u"나눔고딕"_qs,
+                               u"-"_qs,
+                               u"nanum.ttf"_qs,
+                               u"nanum.ttf"_qs,
+                               u"네이버"_qs,
+                               u"나눔고딕"_qs,
+                               u"-"_qs,
+                               u"C:\\Windows\\Fonts\\"_qs,
+                               u"2024-03-03"_qs,
+                               u"-"_qs,
+                               u"3"_qs,
+                               u"0"_qs,
+                               u"-"_qs,
+                               u"0"_qs,
+                               u"비고 한 줄"_qs,
+                               u"2024-03-03"_qs,
+                               u"-"_qs,
+                               u"-"_qs,
+                               u"-"_qs};
     QCOMPARE(fields, expected);
 
     const ResultRow row = BuildLiveResultRow(*finding, 0);
@@ -156,7 +185,8 @@ void TestResultsLinks::fontCheckerFieldCount()
     QFETCH(QString, text);
     QFETCH(bool, added);
 
-    const std::optional<FindingRow> finding = BuildFontCheckerFinding(ToCp949(text), u"C:\\Windows"_qs, checkerDate);
+    const std::optional<FindingRow> finding =
+        BuildFontCheckerFinding(ToCp949(text), u"C:\\Windows"_qs, checkerDate);
     QCOMPARE(bool(finding), added);
     if (finding)
         QCOMPARE(finding->Flattened(), *finding);

@@ -1,8 +1,8 @@
-#include "agent/app/core/user/font_search_input.h"
 #include "agent/app/core/startup/host_identity.h"
+#include "agent/app/core/user/font_search_input.h"
 #include "agent/app/core/user/rights_holders.h"
-#include "common/user/user_data.h"
 #include "common/text/file_name_part.h"
+#include "common/user/user_data.h"
 
 #include "common/platform/file_system.h"
 #include "common/table/table.h"
@@ -55,7 +55,8 @@ void TestSmallDialogsInput::userChecks_data()
     QTest::newRow("no PC name") << u"pc"_qs << QString() << u"PC 이름을(를) 입력하세요."_qs;
     QTest::newRow("no file-name part") << u"part"_qs << QString() << u"파일 이름을(를) 입력하세요."_qs;
     QTest::newRow("group of 50") << u"group"_qs << QString(50, u'가') << QString();
-    QTest::newRow("group of 51") << u"group"_qs << QString(51, u'가') << u"소속은(는) 50자까지 입력할 수 있습니다."_qs;
+    QTest::newRow("group of 51") << u"group"_qs << QString(51, u'가')
+                                 << u"소속은(는) 50자까지 입력할 수 있습니다."_qs;
     QTest::newRow("PC kind 2") << u"kind"_qs << u"2"_qs << u"PC 종류를 선택하세요."_qs;
     QTest::newRow("no drive") << u"drives"_qs << QString() << u"점검할 드라이브를 하나 이상 선택하세요."_qs;
     QTest::newRow("not a drive") << u"drives"_qs << u"1:\\"_qs << u"드라이브를 알 수 없습니다: 1:\\"_qs;
@@ -172,7 +173,8 @@ void TestSmallDialogsInput::fontSearchInput()
 void TestSmallDialogsInput::rightsHolders()
 {
     CTableMulti checkList(u"#CHECKLIST"_qs, u"DB_ID\tDISP_COMPANY\tDISP_PRODUCT"_qs);
-    for (const QString &holder : {u"가나소프트"_qs, u"adobe"_qs, u"-"_qs, u"Adobe"_qs, u"가나소프트"_qs, u"Beta"_qs, u" "_qs})
+    for (const QString &holder :
+         {u"가나소프트"_qs, u"adobe"_qs, u"-"_qs, u"Adobe"_qs, u"가나소프트"_qs, u"Beta"_qs, u" "_qs})
         QVERIFY(checkList.AddRow({u"1"_qs, holder, u"p"_qs}) >= 0);
     const QStringList holders = RightsHoldersOf(checkList);
     QCOMPARE(holders, (QStringList{u"Adobe"_qs, u"adobe"_qs, u"Beta"_qs, u"가나소프트"_qs}));
@@ -187,8 +189,9 @@ void TestSmallDialogsInput::rightsHolders()
 
 void TestSmallDialogsInput::cpuModel()
 {
-    QCOMPARE(CpuModelFromCpuInfo("processor\t: 0\nmodel name\t: Example CPU @ 3.00GHz \nmodel name\t: second\n"),
-             u"Example CPU @ 3.00GHz"_qs);
+    QCOMPARE(
+        CpuModelFromCpuInfo("processor\t: 0\nmodel name\t: Example CPU @ 3.00GHz \nmodel name\t: second\n"),
+        u"Example CPU @ 3.00GHz"_qs);
     QCOMPARE(CpuModelFromCpuInfo("processor\t: 0\n"), QString());
 }
 

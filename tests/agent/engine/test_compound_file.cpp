@@ -48,7 +48,8 @@ public:
     {
         // Only the FAT sectors that the header lists: enough for the small fixtures.
         const quint32 perSector = SectorSize() / 4;
-        return SectorOffset(Get32(76 + 4 * qsizetype(sector / perSector))) + 4 * qsizetype(sector % perSector);
+        return SectorOffset(Get32(76 + 4 * qsizetype(sector / perSector)))
+               + 4 * qsizetype(sector % perSector);
     }
     // The directory entry called name, found by its stored UTF-16 name and aligned to an entry.
     qsizetype EntryOffset(const QString &name) const
@@ -126,7 +127,8 @@ void TestCompoundFile::readsStreamsOfEverySize_data()
         // Empty, inside the mini stream, at the cutoff, across sectors, past the 109 FAT sectors
         // that the header lists on its own (512-byte sectors: a DIFAT sector is needed).
         for (const qsizetype size : {0, 1, 63, 64, 4095, 4096, 4097, 70000, 7 << 20})
-            QTest::addRow("%u-byte sectors, %lld bytes", sectorSize, static_cast<long long>(size)) << sectorSize << size;
+            QTest::addRow("%u-byte sectors, %lld bytes", sectorSize, static_cast<long long>(size))
+                << sectorSize << size;
     }
 }
 
@@ -263,7 +265,8 @@ void TestCompoundFile::refusesDamagedFiles_data()
     QCOMPARE(difat.Get32(72), 2u);
     const quint32 first = difat.Get32(68);
     QTest::newRow("DIFAT chain loops")
-        << difat.Set32(difat.SectorOffset(first) + difat.SectorSize() - 4, first).Bytes() << u"DIFAT chain loops"_s;
+        << difat.Set32(difat.SectorOffset(first) + difat.SectorSize() - 4, first).Bytes()
+        << u"DIFAT chain loops"_s;
     QTest::newRow("DIFAT shorter than the FAT")
         << Patch(twoDifatSectors()).Set32(72, 1).Bytes() << u"DIFAT shorter than the FAT"_s;
 }
@@ -292,10 +295,11 @@ void TestCompoundFile::refusesDamagedStreams_data()
     const QString regular = u"Section0"_s;
     const QString mini = u"Section1"_s;
 
-    QTest::newRow("sector chain loops")
-        << Patch(good).Set32(file.FatEntryOffset(start + 3), start).Bytes() << regular << u"sector chain loops"_s;
-    QTest::newRow("chain ends early") << Patch(good).Set32(file.FatEntryOffset(start + 3), kEndOfChain).Bytes()
-                                      << regular << u"stream size beyond its sector chain"_s;
+    QTest::newRow("sector chain loops") << Patch(good).Set32(file.FatEntryOffset(start + 3), start).Bytes()
+                                        << regular << u"sector chain loops"_s;
+    QTest::newRow("chain ends early")
+        << Patch(good).Set32(file.FatEntryOffset(start + 3), kEndOfChain).Bytes() << regular
+        << u"stream size beyond its sector chain"_s;
     QTest::newRow("start sector beyond the file")
         << Patch(good).Set32(file.StartSectorOffset(regular), 0x00FFFFF0u).Bytes() << regular
         << u"sector index beyond the file"_s;
@@ -304,14 +308,16 @@ void TestCompoundFile::refusesDamagedStreams_data()
     // A sector of a few bytes appended to the file and put at the start of the chain.
     Patch partial(good + QByteArray(200, 'z'));
     const auto appended = static_cast<quint32>(good.size() / partial.SectorSize() - 1);
-    partial.Set32(partial.FatEntryOffset(appended), start).Set32(partial.StartSectorOffset(regular), appended);
+    partial.Set32(partial.FatEntryOffset(appended), start)
+        .Set32(partial.StartSectorOffset(regular), appended);
     QTest::newRow("sector partly beyond the end of the file")
         << partial.Bytes() << regular << u"stream beyond the end of the file"_s;
     QTest::newRow("mini sector beyond the mini stream")
         << Patch(good).Set32(file.StartSectorOffset(mini), 5000).Bytes() << mini
         << u"mini sector index beyond the mini stream"_s;
     QTest::newRow("mini stream size beyond its chain")
-        << Patch(good).Set32(file.SizeOffset(mini), 4000).Bytes() << mini << u"stream size beyond its sector chain"_s;
+        << Patch(good).Set32(file.SizeOffset(mini), 4000).Bytes() << mini
+        << u"stream size beyond its sector chain"_s;
 }
 
 void TestCompoundFile::refusesDamagedStreams()

@@ -1,7 +1,7 @@
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "agent/engine/util/file_sha1.h"
 #include "tests/support/fixture_tree.h"
+#include "tests/support/memory_registry.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -49,7 +49,8 @@ void TestFileSha1::knownDigests_data()
     for (const qsizetype size : {(1 << 20) - 1, 1 << 20, (3 << 20) + 17}) {
         const QByteArray bytes = randomBytes(size);
         QTest::addRow("%lld random bytes", static_cast<long long>(size))
-            << bytes << QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+            << bytes
+            << QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     }
 }
 
@@ -82,7 +83,8 @@ void TestFileSha1::hashesFilesOfTheInspectedSystem()
     QTemporaryDir prefix;
     QVERIFY(QDir().mkpath(prefix.filePath(u"drive_c/Tools"_s)));
     WriteFixtureFile(prefix.filePath(u"drive_c/Tools/abc.exe"_s), "abc");
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
     QVERIFY(system);
     QCOMPARE(GetFileSha1(*system, u"c:\\TOOLS\\ABC.EXE"_s), u"a9993e364706816aba3e25717850c26c9cd0d89d"_s);
     QCOMPARE(GetFileSha1(*system, u"C:\\Tools\\missing.exe"_s), QString());

@@ -35,7 +35,9 @@ public:
     enum class Action { Stop, TryDownload, Throw };
 
     TriggerSystem(QString trigger, int at, Action action)
-        : m_inner(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s)), m_trigger(std::move(trigger)), m_at(at),
+        : m_inner(WinePrefixSystem::Open(kSampleFolder + u"/pc"_s)),
+          m_trigger(std::move(trigger)),
+          m_at(at),
           m_action(action)
     {
     }
@@ -181,7 +183,8 @@ void TestFontScan::cleanup()
     m_program.reset();
 }
 
-QList<RecordedMessage> TestFontScan::RunToTheEnd(const QString &file, const QString &folder, bool withReceiver)
+QList<RecordedMessage> TestFontScan::RunToTheEnd(const QString &file, const QString &folder,
+                                                 bool withReceiver)
 {
     RecordingReceiver receiver;
     const DriveBlock noDrives{};
@@ -204,15 +207,28 @@ void TestFontScan::folderRun_data()
     // 사업계획서.hwp (compressed). Program Files, the Windows folder and AppData\...\Windows (its
     // font) are not entered.
     QTest::newRow("drive C") << u"C:\\"_s
-                             << QStringList{u"P1"_s, u"P1"_s, u"F 8:-:DejaVuSans"_s, u"F 9:-:NanumGothic"_s, u"P1"_s,
-                                            u"F 9:203:NanumGothic"_s, u"F 9:201:가람명조"_s, u"F 8:-:함초롬바탕"_s,
+                             << QStringList{u"P1"_s,
+                                            u"P1"_s,
+                                            u"F 8:-:DejaVuSans"_s,
+                                            u"F 9:-:NanumGothic"_s,
+                                            u"P1"_s,
+                                            u"F 9:203:NanumGothic"_s,
+                                            u"F 9:201:가람명조"_s,
+                                            u"F 8:-:함초롬바탕"_s,
                                             u"P1"_s}
                              << u"(1 한글, 1 PDF)/(총 4)"_s;
     // D:\문서: 보안문서.hwp (password: not readable, not counted), 안내문.pdf, 회의록.hwp, 회의록.txt.
     QTest::newRow("drive D") << u"D:\\"_s
-                             << QStringList{u"P1"_s, u"F 9:-:NanumGothic"_s, u"F 8:-:NanumMyeongjo"_s, u"P1"_s,
-                                            u"F 8:-:Arial"_s, u"F 9:202:Bluefin Sans"_s, u"F 9:204:DejaVu Sans"_s,
-                                            u"F 8:-:맑은 고딕"_s, u"P1"_s, u"P1"_s}
+                             << QStringList{u"P1"_s,
+                                            u"F 9:-:NanumGothic"_s,
+                                            u"F 8:-:NanumMyeongjo"_s,
+                                            u"P1"_s,
+                                            u"F 8:-:Arial"_s,
+                                            u"F 9:202:Bluefin Sans"_s,
+                                            u"F 9:204:DejaVu Sans"_s,
+                                            u"F 8:-:맑은 고딕"_s,
+                                            u"P1"_s,
+                                            u"P1"_s}
                              << u"(1 한글, 1 PDF)/(총 4), 읽지 못한 문서 1"_s;
 }
 
@@ -228,7 +244,7 @@ void TestFontScan::folderRun()
     QVERIFY(!spelled.isEmpty());
     const QString summary = spelled.takeLast();
     const QStringList expected = QStringList{u"1124"_s, u"S 파일 개수 분석 중."_s, u"1328 100"_s} + walk
-                               + QStringList{u"1327 1224"_s, u"1327 1225"_s, u"1125"_s};
+                                 + QStringList{u"1327 1224"_s, u"1327 1225"_s, u"1125"_s};
     QCOMPARE(spelled, expected);
     QVERIFY2(IsSummary(summary, counts), qPrintable(summary));
     QCOMPARE(messages.first().text, IptPath());
@@ -250,17 +266,18 @@ void TestFontScan::findingRows()
     const QString pdf = u"분기 보고서.pdf"_s;
     const QString hwp = u"사업계획서.hwp"_s;
     const QString none = u"-"_s;
-    QCOMPARE(FindingRows(messages),
-             (QStringList{
-                 FontRow({u"8"_s, none, none, none, none, none, pdf, u"Adobe"_s, u"DejaVuSans"_s, none, folder}),
-                 FontRow({u"9"_s, none, none, none, none, none, pdf, u"Adobe"_s, u"NanumGothic"_s, none, folder}),
-                 FontRow({u"9"_s, u"203"_s, u"Free Font Foundry"_s, u"NanumGothic"_s, none, u"NanumGothic.ttf"_s, hwp,
-                          u"HANCOM"_s, u"NanumGothic"_s, none, folder}),
-                 FontRow({u"9"_s, u"201"_s, u"가람타입"_s, u"가람명조"_s, none, u"GaramMyeongjo.ttf"_s, hwp, u"HANCOM"_s,
-                          u"가람명조"_s, none, folder}),
-                 FontRow({u"8"_s, none, u"HANCOM"_s, u"함초롬바탕"_s, none, hwp, hwp, u"HANCOM"_s, u"함초롬바탕"_s, none,
-                          folder}),
-             }));
+    QCOMPARE(
+        FindingRows(messages),
+        (QStringList{
+            FontRow({u"8"_s, none, none, none, none, none, pdf, u"Adobe"_s, u"DejaVuSans"_s, none, folder}),
+            FontRow({u"9"_s, none, none, none, none, none, pdf, u"Adobe"_s, u"NanumGothic"_s, none, folder}),
+            FontRow({u"9"_s, u"203"_s, u"Free Font Foundry"_s, u"NanumGothic"_s, none, u"NanumGothic.ttf"_s,
+                     hwp, u"HANCOM"_s, u"NanumGothic"_s, none, folder}),
+            FontRow({u"9"_s, u"201"_s, u"가람타입"_s, u"가람명조"_s, none, u"GaramMyeongjo.ttf"_s, hwp,
+                     u"HANCOM"_s, u"가람명조"_s, none, folder}),
+            FontRow({u"8"_s, none, u"HANCOM"_s, u"함초롬바탕"_s, none, hwp, hwp, u"HANCOM"_s, u"함초롬바탕"_s,
+                     none, folder}),
+        }));
     // Every row of a document carries its SHA-1 text.
     const QString documents = kSampleFolder + u"/pc/drive_c/users/gildong/Documents/"_s;
     QStringList hashes;
@@ -305,7 +322,7 @@ void TestFontScan::oneDocument()
     QStringList spelled = Spelled(messages);
     const QString summary = spelled.takeLast();
     const QStringList expected = QStringList{u"1124"_s, u"1328 1"_s} + findings
-                               + QStringList{u"1327 1224"_s, u"1327 1225"_s, u"1125"_s};
+                                 + QStringList{u"1327 1224"_s, u"1327 1225"_s, u"1125"_s};
     QCOMPARE(spelled, expected);
     QVERIFY2(IsSummary(summary, counts), qPrintable(summary));
     // The folder of a single document has no trailing backslash.
@@ -334,7 +351,8 @@ void TestFontScan::stopDuringTheCount()
 
     QStringList spelled = Spelled(messages);
     const QString summary = spelled.takeLast();
-    QCOMPARE(spelled, (QStringList{u"1124"_s, u"S 파일 개수 분석 중."_s, u"1328 100"_s, u"1329"_s, u"1125"_s}));
+    QCOMPARE(spelled,
+             (QStringList{u"1124"_s, u"S 파일 개수 분석 중."_s, u"1328 100"_s, u"1329"_s, u"1125"_s}));
     QVERIFY2(IsSummary(summary, u"(0 한글, 0 PDF)/(총 0)"_s), qPrintable(summary));
     // The documents are never walked.
     QCOMPARE(observer->listings.load(), 1);
@@ -346,7 +364,8 @@ void TestFontScan::stopDuringTheWalk()
 {
     // C:\users\gildong\Documents is listed for the second time, in the walk that reads documents:
     // none of its documents is read then.
-    auto system = std::make_unique<TriggerSystem>(u"C:\\users\\gildong\\Documents"_s, 2, TriggerSystem::Action::Stop);
+    auto system =
+        std::make_unique<TriggerSystem>(u"C:\\users\\gildong\\Documents"_s, 2, TriggerSystem::Action::Stop);
     const TriggerSystem *observer = system.get();
     SetTargetSystem(std::move(system));
     const QList<RecordedMessage> messages = RunToTheEnd(QString(), u"C:\\"_s);
@@ -359,7 +378,8 @@ void TestFontScan::stopDuringTheWalk()
     QVERIFY(!spelled.contains(u"1327 1224"_s));
     QCOMPARE(observer->listings.load(), 2);
     // At most C:\Tools\plainutil.exe was walked before the stop.
-    QVERIFY2(IsSummary(summary, u"(0 한글, 0 PDF)/(총 0)"_s) || IsSummary(summary, u"(0 한글, 0 PDF)/(총 1)"_s),
+    QVERIFY2(IsSummary(summary, u"(0 한글, 0 PDF)/(총 0)"_s)
+                 || IsSummary(summary, u"(0 한글, 0 PDF)/(총 1)"_s),
              qPrintable(summary));
     QVERIFY(!QFile::exists(IptPath()));
     QCOMPARE(HistoryLogTexts().last(), summary.mid(2) + u", 점검 종료"_s);

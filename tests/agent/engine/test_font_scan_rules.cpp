@@ -152,12 +152,15 @@ void TestFontScanRules::request_data()
     QTest::newRow("a folder") << QString() << u"C:\\"_s << QString();
     QTest::newRow("both: the document wins") << u"C:\\a.pdf"_s << u"relative"_s << QString();
     QTest::newRow("nothing") << QString() << QString() << u"검사할 문서나 폴더를 고르십시오."_s;
-    QTest::newRow("a relative document") << u"문서\\a.hwp"_s << QString() << u"문서의 경로가 올바르지 않습니다"_s;
+    QTest::newRow("a relative document")
+        << u"문서\\a.hwp"_s << QString() << u"문서의 경로가 올바르지 않습니다"_s;
     QTest::newRow("a host path") << u"/home/a.pdf"_s << QString() << u"문서의 경로가 올바르지 않습니다"_s;
-    QTest::newRow("a folder without backslash") << QString() << u"C:"_s << u"폴더의 경로가 올바르지 않습니다"_s;
-    QTest::newRow("a line break in the folder") << QString() << u"C:\\a\nb"_s << u"폴더의 경로가 올바르지 않습니다"_s;
-    QTest::newRow("not a document the search reads") << u"C:\\a\\notes.Pdf"_s << QString()
-                                                     << u"HWP 또는 PDF 문서를 고르십시오"_s;
+    QTest::newRow("a folder without backslash")
+        << QString() << u"C:"_s << u"폴더의 경로가 올바르지 않습니다"_s;
+    QTest::newRow("a line break in the folder")
+        << QString() << u"C:\\a\nb"_s << u"폴더의 경로가 올바르지 않습니다"_s;
+    QTest::newRow("not a document the search reads")
+        << u"C:\\a\\notes.Pdf"_s << QString() << u"HWP 또는 PDF 문서를 고르십시오"_s;
 }
 
 void TestFontScanRules::request()

@@ -37,7 +37,9 @@ QByteArray sambaValue(const QByteArray &text, quint16 version, quint32 first, qu
 
 bool setDosAttributes(const QString &path, const QByteArray &value)
 {
-    return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(), static_cast<size_t>(value.size()), 0) == 0;
+    return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(),
+                    static_cast<size_t>(value.size()), 0)
+           == 0;
 }
 
 } // namespace
@@ -93,7 +95,8 @@ void TestHostEntry::attributesOfAFileWithDosAttributes()
 
     const std::optional<FolderEntry> entry = ReadHostEntry(path);
     QVERIFY(entry);
-    for (const quint32 attribute : {kFileAttributeSystem, kFileAttributeHidden, kFileAttributeTemporary, kFileAttributeCompressed})
+    for (const quint32 attribute :
+         {kFileAttributeSystem, kFileAttributeHidden, kFileAttributeTemporary, kFileAttributeCompressed})
         QVERIFY(entry->HasAttribute(attribute));
     QVERIFY(!entry->IsFolder());
 
@@ -109,11 +112,13 @@ void TestHostEntry::attributesOfAFileWithDosAttributes()
 void TestHostEntry::attributesWithoutDosAttributes()
 {
     QTemporaryDir dir;
-    const std::optional<FolderEntry> plain = ReadHostEntry(WriteFixtureFile(dir.filePath(u"plain.exe"_s), "x"));
+    const std::optional<FolderEntry> plain =
+        ReadHostEntry(WriteFixtureFile(dir.filePath(u"plain.exe"_s), "x"));
     QVERIFY(plain);
     QCOMPARE(plain->attributes, kFileAttributeArchive);
 
-    const std::optional<FolderEntry> dotted = ReadHostEntry(WriteFixtureFile(dir.filePath(u".profile"_s), "x"));
+    const std::optional<FolderEntry> dotted =
+        ReadHostEntry(WriteFixtureFile(dir.filePath(u".profile"_s), "x"));
     QVERIFY(dotted && dotted->HasAttribute(kFileAttributeHidden));
 
     const QString readOnlyPath = WriteFixtureFile(dir.filePath(u"readonly.txt"_s), "x");

@@ -81,7 +81,8 @@ void TestHostListing::entryInFolderMatchesEntryByPath()
     const QString path = host(u"drive_c/real/"_s + name);
     if (!dosAttributes.isEmpty()
         && setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", dosAttributes.constData(),
-                    static_cast<size_t>(dosAttributes.size()), 0) != 0)
+                    static_cast<size_t>(dosAttributes.size()), 0)
+               != 0)
         QSKIP("this file system keeps no user extended attributes");
 
     const int folderFd = open(QFile::encodeName(host(u"drive_c/real"_s)).constData(), O_RDONLY | O_DIRECTORY);
@@ -117,7 +118,8 @@ void TestHostListing::listingsThroughLinks_data()
     QTest::addColumn<QString>("windowsFolder");
     QTest::addColumn<QStringList>("names"); // empty: no listing
 
-    QTest::newRow("link inside, as stored") << u"C:\\Data"_s << QStringList{u".hidden"_s, u"file link"_s, u"file.txt"_s, u"sub"_s};
+    QTest::newRow("link inside, as stored")
+        << u"C:\\Data"_s << QStringList{u".hidden"_s, u"file link"_s, u"file.txt"_s, u"sub"_s};
     QTest::newRow("below a link inside, as stored") << u"C:\\Data\\sub"_s << QStringList{u"deep.txt"_s};
     QTest::newRow("another case") << u"C:\\REAL\\Sub"_s << QStringList{u"deep.txt"_s};
     QTest::newRow("link out, as stored") << u"C:\\out"_s << QStringList();
@@ -146,7 +148,8 @@ void TestHostListing::unreadableFolderIsNotListed()
     WriteFixtureFile(host(u"drive_c/locked/file.txt"_s), "abc");
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ExeOwner));
     const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\locked"_s);
-    QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(entries, std::nullopt);
 }
 

@@ -27,7 +27,8 @@ QByteArray recordHeader(quint32 tag, quint32 sizeField)
 QStringList fontsOf(const QByteArray &docInfo, const QByteArray &section)
 {
     HwpDocument document;
-    if (!document.ReadFileHeader(HwpFileHeader()) || !document.ReadDocInfo(docInfo) || !document.ReadSection(section))
+    if (!document.ReadFileHeader(HwpFileHeader()) || !document.ReadDocInfo(docInfo)
+        || !document.ReadSection(section))
         return {u"(not read)"_s};
     nsHWP::StlObjectMap fonts;
     document.CollectFonts(fonts);
@@ -77,7 +78,8 @@ void TestHwpDocument::recordWalk_data()
     QTest::newRow("size 4095: the size follows the header")
         << recordHeader(68, 0xfff) + word32(5000) + big + HwpRecordBytes(19, five) << QList<int>{68, 19}
         << QList<int>{5000, 5};
-    QTest::newRow("extended form of a small size") << HwpRecordBytes(21, five, 0, true) << QList<int>{21} << QList<int>{5};
+    QTest::newRow("extended form of a small size")
+        << HwpRecordBytes(21, five, 0, true) << QList<int>{21} << QList<int>{5};
     QTest::newRow("data runs past the end: the walk ends before it")
         << HwpRecordBytes(19, five) + recordHeader(21, 6) + "abc" << QList<int>{19} << QList<int>{5};
     QTest::newRow("header cut") << HwpRecordBytes(19, five) + "ab" << QList<int>{19} << QList<int>{5};
@@ -113,12 +115,14 @@ void TestHwpDocument::faceName_data()
 
     QTest::newRow("Latin name") << HwpFaceNameData(u"Arial"_s) << true << u"Arial"_s;
     QTest::newRow("Korean name") << HwpFaceNameData(u"함초롬바탕"_s) << true << u"함초롬바탕"_s;
-    QTest::newRow("alternate font after the name") << HwpFaceNameData(u"굴림"_s) + "\x01\x05\x00" << true << u"굴림"_s;
-    QTest::newRow("lone surrogate kept as it is") << HwpFaceNameData(QString(QChar(0xd800))) << true
-                                                   << QString(QChar(0xd800));
+    QTest::newRow("alternate font after the name")
+        << HwpFaceNameData(u"굴림"_s) + "\x01\x05\x00" << true << u"굴림"_s;
+    QTest::newRow("lone surrogate kept as it is")
+        << HwpFaceNameData(QString(QChar(0xd800))) << true << QString(QChar(0xd800));
     QTest::newRow("empty name") << HwpFaceNameData({}) << true << QString();
     QTest::newRow("length beyond the record") << HwpFaceNameData(u"Arial"_s, 6) << false << QString();
-    QTest::newRow("largest length, short record") << HwpFaceNameData(u"Arial"_s, 0xffff) << false << QString();
+    QTest::newRow("largest length, short record")
+        << HwpFaceNameData(u"Arial"_s, 0xffff) << false << QString();
     QTest::newRow("no room for the length") << QByteArray("\x00\x05", 2) << false << QString();
 }
 
@@ -144,8 +148,8 @@ void TestHwpDocument::fileHeader_data()
     QTest::newRow("version 4") << HwpFileHeader(4, 0) << false << false;
     QTest::newRow("version 6") << HwpFileHeader(6, 0) << false << false;
     QTest::newRow("password") << HwpFileHeader(5, kHwpPasswordFlag) << false << false;
-    QTest::newRow("compressed with a password") << HwpFileHeader(5, kHwpCompressedFlag | kHwpPasswordFlag) << false
-                                                << true;
+    QTest::newRow("compressed with a password")
+        << HwpFileHeader(5, kHwpCompressedFlag | kHwpPasswordFlag) << false << true;
     QTest::newRow("40 bytes are enough") << HwpFileHeader(5, 0).first(40) << true << false;
     QTest::newRow("too short for the properties") << HwpFileHeader(5, 0).first(39) << false << false;
     QTest::newRow("empty") << QByteArray() << false << false;
@@ -173,24 +177,24 @@ void TestHwpDocument::collectFonts_data()
     const QByteArray threeFaces = HwpDocInfo({u"바탕"_s, u"Arial"_s, u"굴림"_s}, {2, 0, 1});
     QTest::newRow("each used font once, in name order")
         << threeFaces << HwpSectionRecords({0, 1, 2, 1}) << QStringList{u"Arial"_s, u"굴림"_s, u"바탕"_s};
-    QTest::newRow("unused faces are not fonts of the text") << threeFaces << HwpSectionRecords({0})
-                                                            << QStringList{u"굴림"_s};
+    QTest::newRow("unused faces are not fonts of the text")
+        << threeFaces << HwpSectionRecords({0}) << QStringList{u"굴림"_s};
     // U+AC00 and U+B000 share their low byte, as do "AB" and U+4141 U+4242.
     QTest::newRow("names alike in their low bytes stay apart")
-        << HwpDocInfo({u"가"_s, u"뀀"_s, u"AB"_s, u"\u4141\u4242"_s}, {0, 1, 2, 3}) << HwpSectionRecords({0, 1, 2, 3})
-        << QStringList{u"AB"_s, u"\u4141\u4242"_s, u"가"_s, u"뀀"_s};
-    QTest::newRow("character shape id beyond the list") << threeFaces << HwpSectionRecords({3, 0xffffffff})
-                                                        << QStringList{};
-    QTest::newRow("face id beyond the list") << HwpDocInfo({u"바탕"_s}, {1, 0xffff}) << HwpSectionRecords({0, 1})
-                                             << QStringList{};
+        << HwpDocInfo({u"가"_s, u"뀀"_s, u"AB"_s, u"\u4141\u4242"_s}, {0, 1, 2, 3})
+        << HwpSectionRecords({0, 1, 2, 3}) << QStringList{u"AB"_s, u"\u4141\u4242"_s, u"가"_s, u"뀀"_s};
+    QTest::newRow("character shape id beyond the list")
+        << threeFaces << HwpSectionRecords({3, 0xffffffff}) << QStringList{};
+    QTest::newRow("face id beyond the list")
+        << HwpDocInfo({u"바탕"_s}, {1, 0xffff}) << HwpSectionRecords({0, 1}) << QStringList{};
     QTest::newRow("face without a whole name keeps its place")
         << HwpRecordBytes(kHwpTagFaceName, HwpFaceNameData(u"Broken"_s, 40)) + HwpDocInfo({u"돋움"_s}, {0, 1})
         << HwpSectionRecords({0, 1}) << QStringList{u"돋움"_s};
     QTest::newRow("character shape shorter than a face id keeps its place")
-        << HwpRecordBytes(kHwpTagCharShape, "\x01") + HwpDocInfo({u"돋움"_s}, {0}) << HwpSectionRecords({0, 1})
-        << QStringList{u"돋움"_s};
-    QTest::newRow("empty names are no fonts") << HwpDocInfo({QString()}, {0}) << HwpSectionRecords({0})
-                                              << QStringList{};
+        << HwpRecordBytes(kHwpTagCharShape, "\x01") + HwpDocInfo({u"돋움"_s}, {0})
+        << HwpSectionRecords({0, 1}) << QStringList{u"돋움"_s};
+    QTest::newRow("empty names are no fonts")
+        << HwpDocInfo({QString()}, {0}) << HwpSectionRecords({0}) << QStringList{};
     QByteArray twoEntries;
     for (const quint32 word : {0u, 1u, 10u, 0u, 0xffu})
         twoEntries += word32(word);

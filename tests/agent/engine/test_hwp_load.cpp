@@ -78,22 +78,23 @@ void TestHwpLoad::loadsDocuments_data()
         const char *form = properties ? "compressed" : "plain";
         QTest::addRow("%s: every used font", form) << document({usesAll}, properties) << 0 << allFonts;
         QTest::addRow("%s: three sections, the first only", form)
-            << document({HwpSectionRecords({1}), HwpSectionRecords({0}), HwpSectionRecords({2})}, properties) << 0
-            << QStringList{u"Arial"_s};
-        QTest::addRow("%s: face id out of range", form) << document({HwpSectionRecords({3, 1})}, properties) << 0
-                                                         << QStringList{u"Arial"_s};
+            << document({HwpSectionRecords({1}), HwpSectionRecords({0}), HwpSectionRecords({2})}, properties)
+            << 0 << QStringList{u"Arial"_s};
+        QTest::addRow("%s: face id out of range", form)
+            << document({HwpSectionRecords({3, 1})}, properties) << 0 << QStringList{u"Arial"_s};
         // A 4095-byte record before the faces and a paragraph of 600 entries whose last one names
         // the font: both need the size word after the header.
         HwpFixture extended = document({}, properties);
-        extended.docInfo = HwpRecordBytes(kHwpTagDocumentProperties, QByteArray(4095, '\x13')) + *extended.docInfo;
+        extended.docInfo =
+            HwpRecordBytes(kHwpTagDocumentProperties, QByteArray(4095, '\x13')) + *extended.docInfo;
         QByteArray entries(599 * 8, '\xff');
         entries += QByteArray("\0\0\0\0\x02\0\0\0", 8);
         extended.sections = {HwpRecordBytes(kHwpTagParaCharShape, entries, 1)};
         QTest::addRow("%s: records of extended size", form) << extended << 0 << QStringList{u"맑은 고딕"_s};
         QByteArray truncated = HwpSectionRecords({1}) + HwpSectionRecords({2});
         truncated.chop(3);
-        QTest::addRow("%s: truncated last record", form) << document({truncated}, properties) << 0
-                                                          << QStringList{u"Arial"_s};
+        QTest::addRow("%s: truncated last record", form)
+            << document({truncated}, properties) << 0 << QStringList{u"Arial"_s};
         HwpFixture oversized = document({HwpSectionRecords({0, 1})}, properties);
         oversized.docInfo = HwpRecordBytes(kHwpTagFaceName, HwpFaceNameData(u"Long"_s, 500), 1)
                             + HwpDocInfo({u"Arial"_s}, {0, 1});
@@ -105,8 +106,8 @@ void TestHwpLoad::loadsDocuments_data()
         HwpFixture noDocInfo = document({usesAll}, properties);
         noDocInfo.docInfo.reset();
         QTest::addRow("%s: no DocInfo", form) << noDocInfo << -1 << QStringList{};
-        QTest::addRow("%s: password", form) << document({usesAll}, properties | kHwpPasswordFlag) << -1
-                                            << QStringList{};
+        QTest::addRow("%s: password", form)
+            << document({usesAll}, properties | kHwpPasswordFlag) << -1 << QStringList{};
         HwpFixture version4 = document({usesAll}, properties);
         version4.majorVersion = 4;
         QTest::addRow("%s: major version 4", form) << version4 << -1 << QStringList{};

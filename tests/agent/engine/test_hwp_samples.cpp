@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A sample document of the sample PC, as the generator writes it and as the reader must read it.
-struct SampleDocument {
+struct SampleDocument
+{
     QString path; // under the source folder
     HwpFixture fixture;
     int result = 0;
@@ -35,13 +36,18 @@ std::vector<SampleDocument> sampleDocuments()
 {
     return {
         {u"sample/pc/drive_c/users/gildong/Documents/사업계획서.hwp"_s,
-         sampleFixture({u"가람명조"_s, u"함초롬바탕"_s, u"NanumGothic"_s, u"HY견고딕"_s}, {0, 1, 2, 0, 1}, kHwpCompressedFlag), 0,
+         sampleFixture({u"가람명조"_s, u"함초롬바탕"_s, u"NanumGothic"_s, u"HY견고딕"_s}, {0, 1, 2, 0, 1},
+                       kHwpCompressedFlag),
+         0,
          {u"NanumGothic"_s, u"가람명조"_s, u"함초롬바탕"_s}},
         {u"sample/pc/drive_d/문서/회의록.hwp"_s,
-         sampleFixture({u"맑은 고딕"_s, u"Bluefin Sans"_s, u"DejaVu Sans"_s, u"Arial"_s}, {1, 0, 3, 2}, 0), 0,
+         sampleFixture({u"맑은 고딕"_s, u"Bluefin Sans"_s, u"DejaVu Sans"_s, u"Arial"_s}, {1, 0, 3, 2}, 0),
+         0,
          {u"Arial"_s, u"Bluefin Sans"_s, u"DejaVu Sans"_s, u"맑은 고딕"_s}},
         {u"sample/pc/drive_d/문서/보안문서.hwp"_s,
-         sampleFixture({u"가람명조"_s}, {0}, kHwpCompressedFlag | kHwpPasswordFlag), -1, {}},
+         sampleFixture({u"가람명조"_s}, {0}, kHwpCompressedFlag | kHwpPasswordFlag),
+         -1,
+         {}},
     };
 }
 
@@ -69,7 +75,8 @@ QString sourcePath(const QString &relative)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+           && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)
@@ -82,7 +89,8 @@ QByteArray readFile(const QString &path)
 QStringList checklistFontNames()
 {
     QStringList names;
-    const QStringList lines = QString::fromUtf8(readFile(sourcePath(u"sample/data-src/fontchecklist.txt"_s))).split(u'\n');
+    const QStringList lines =
+        QString::fromUtf8(readFile(sourcePath(u"sample/data-src/fontchecklist.txt"_s))).split(u'\n');
     bool inChecklist = false;
     for (const QString &line : lines) {
         if (line.startsWith(u"#CHECKLIST_"))

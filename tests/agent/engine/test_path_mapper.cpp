@@ -54,7 +54,8 @@ void TestPathMapper::initTestCase()
 void TestPathMapper::drivesComeFromDosdevices()
 {
     QCOMPARE(mapper_->GetDriveLetters(), u"CD"_s);
-    QCOMPARE(mapper_->ToHostPath(u"D:\\"_s), std::optional<QString>(QDir(host(u"drive_d"_s)).canonicalPath()));
+    QCOMPARE(mapper_->ToHostPath(u"D:\\"_s),
+             std::optional<QString>(QDir(host(u"drive_d"_s)).canonicalPath()));
 }
 
 void TestPathMapper::prefixWithoutDosdevicesHasDriveC()
@@ -72,10 +73,14 @@ void TestPathMapper::resolvesWithoutRegardToCase_data()
     QTest::addColumn<QString>("windowsPath");
     QTest::addColumn<QString>("hostPath");
 
-    QTest::newRow("as stored") << u"C:\\Program Files\\Northwind\\Paint.EXE"_s << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
-    QTest::newRow("any case") << u"c:\\PROGRAM FILES\\northwind\\paint.exe"_s << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
-    QTest::newRow("forward slashes, doubled separators") << u"C:/program files//Northwind/"_s << u"drive_c/Program Files/Northwind"_s;
-    QTest::newRow("dot and dot-dot inside the drive") << u"C:\\Program Files\\.\\..\\WINDOWS\\System32"_s << u"drive_c/windows/system32"_s;
+    QTest::newRow("as stored") << u"C:\\Program Files\\Northwind\\Paint.EXE"_s
+                               << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
+    QTest::newRow("any case") << u"c:\\PROGRAM FILES\\northwind\\paint.exe"_s
+                              << u"drive_c/Program Files/Northwind/Paint.EXE"_s;
+    QTest::newRow("forward slashes, doubled separators")
+        << u"C:/program files//Northwind/"_s << u"drive_c/Program Files/Northwind"_s;
+    QTest::newRow("dot and dot-dot inside the drive")
+        << u"C:\\Program Files\\.\\..\\WINDOWS\\System32"_s << u"drive_c/windows/system32"_s;
     QTest::newRow("drive root") << u"c:"_s << u"drive_c"_s;
     QTest::newRow("link inside the prefix") << u"C:\\Docs Link\\report.HWP"_s << u"drive_d/Docs/Report.hwp"_s;
 }
@@ -84,7 +89,8 @@ void TestPathMapper::resolvesWithoutRegardToCase()
 {
     QFETCH(QString, windowsPath);
     QFETCH(QString, hostPath);
-    QCOMPARE(mapper_->ToHostPath(windowsPath), std::optional<QString>(QFileInfo(host(hostPath)).canonicalFilePath()));
+    QCOMPARE(mapper_->ToHostPath(windowsPath),
+             std::optional<QString>(QFileInfo(host(hostPath)).canonicalFilePath()));
 }
 
 void TestPathMapper::refusesToLeaveThePrefix_data()

@@ -38,7 +38,7 @@ QByteArray pdfOf(const QList<QByteArray> &objects, const QByteArray &trailerEntr
     for (const qsizetype offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailerEntries
-        + " >>\nstartxref\n" + QByteArray::number(crossReference) + "\n%%EOF\n";
+           + " >>\nstartxref\n" + QByteArray::number(crossReference) + "\n%%EOF\n";
     return pdf;
 }
 
@@ -64,7 +64,7 @@ QByteArray font(const QByteArray &baseFont)
 QByteArray form(const QByteArray &resources)
 {
     return "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources " + resources
-        + " /Length 0 >>\nstream\n\nendstream";
+           + " /Length 0 >>\nstream\n\nendstream";
 }
 
 QStringList fontsOf(const QByteArray &pdf)
@@ -77,8 +77,8 @@ QStringList fontsOf(const QByteArray &pdf)
 
 const QString kKoreanFontFile = u"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"_s;
 const QString kKoreanSerifFontFile = u"/usr/share/fonts/truetype/nanum/NanumMyeongjo.ttf"_s;
-const QString kLatinFontFile =
-    QStringLiteral(QMK_SOURCE_DIR "/sample/pc/drive_c/users/gildong/AppData/Local/Microsoft/Windows/Fonts/DejaVuSans.ttf");
+const QString kLatinFontFile = QStringLiteral(
+    QMK_SOURCE_DIR "/sample/pc/drive_c/users/gildong/AppData/Local/Microsoft/Windows/Fonts/DejaVuSans.ttf");
 
 // Draws one line of text per font file (each in the font of the file) into a PDF at path.
 bool writeQtPdf(const QString &path, const QStringList &fontFiles, const QString &text)
@@ -90,7 +90,8 @@ bool writeQtPdf(const QString &path, const QStringList &fontFiles, const QString
         return false;
     int y = 500;
     for (const QString &fontFile : fontFiles) {
-        const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(fontFile));
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(fontFile));
         if (families.isEmpty())
             return false;
         painter.setFont(QFont(families.first(), 14));
@@ -129,9 +130,13 @@ struct SamplePdf
 QList<SamplePdf> samplePdfs()
 {
     return {
-        {u"drive_c/users/gildong/Documents/분기 보고서.pdf"_s, {kKoreanFontFile, kLatinFontFile},
-         u"2024년 2분기 보고서 Quarterly report"_s, {u"DejaVuSans"_s, u"NanumGothic"_s}},
-        {u"drive_d/문서/안내문.pdf"_s, {kKoreanSerifFontFile, kKoreanFontFile}, u"사내 교육 안내 Training"_s,
+        {u"drive_c/users/gildong/Documents/분기 보고서.pdf"_s,
+         {kKoreanFontFile, kLatinFontFile},
+         u"2024년 2분기 보고서 Quarterly report"_s,
+         {u"DejaVuSans"_s, u"NanumGothic"_s}},
+        {u"drive_d/문서/안내문.pdf"_s,
+         {kKoreanSerifFontFile, kKoreanFontFile},
+         u"사내 교육 안내 Training"_s,
          {u"NanumGothic"_s, u"NanumMyeongjo"_s}},
     };
 }
@@ -192,10 +197,10 @@ void TestPdfFonts::fontNames_data()
     row("UTF-8 bytes", "/ABCDEF+#EB#82#98#EB#88#94#EA#B3#A0#EB#94#95", u"나눔고딕"_s);
     row("code page 949 bytes", "/#B1#BC#B8#B2", u"굴림"_s);
 
-    QTest::newRow("Type0 font named after its descendant")
-        << QByteArray("<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+NanumGothic-Identity-H /Encoding /Identity-H"
-                      " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /ABCDEF+NanumGothic >>] >>")
-        << QStringList{u"NanumGothic"_s};
+    QTest::newRow("Type0 font named after its descendant") << QByteArray(
+        "<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+NanumGothic-Identity-H /Encoding /Identity-H"
+        " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /ABCDEF+NanumGothic >>] >>")
+                                                           << QStringList{u"NanumGothic"_s};
     QTest::newRow("Type0 font without descendant keeps its own name")
         << QByteArray("<< /Type /Font /Subtype /Type0 /BaseFont /NanumGothic-Identity-H >>")
         << QStringList{u"NanumGothic-Identity-H"_s};
@@ -225,42 +230,41 @@ void TestPdfFonts::fontsOfNestedResources_data()
                            {form("<< /XObject << /X2 5 0 R >> >>"), form("<< /XObject << /X3 6 0 R >> >>"),
                             form("<< /Font << /F1 7 0 R >> >>"), font("/Deep")})
         << QStringList{u"Deep"_s};
-    QTest::newRow("two forms drawing each other")
-        << onePageDocument("<< /XObject << /X1 4 0 R >> >>",
-                           {form("<< /Font << /F1 6 0 R >> /XObject << /X2 5 0 R >> >>"),
-                            form("<< /Font << /F1 7 0 R >> /XObject << /X1 4 0 R >> >>"), font("/First"),
-                            font("/Second")})
-        << QStringList{u"First"_s, u"Second"_s};
+    QTest::newRow("two forms drawing each other") << onePageDocument(
+        "<< /XObject << /X1 4 0 R >> >>",
+        {form("<< /Font << /F1 6 0 R >> /XObject << /X2 5 0 R >> >>"),
+         form("<< /Font << /F1 7 0 R >> /XObject << /X1 4 0 R >> >>"), font("/First"), font("/Second")})
+                                                  << QStringList{u"First"_s, u"Second"_s};
     QTest::newRow("form drawing itself")
-        << onePageDocument("<< /XObject << /X1 4 0 R >> >>", {form("<< /Font << /F1 5 0 R >> /XObject << /X1 4 0 R >> >>"),
-                                                              font("/Self")})
+        << onePageDocument("<< /XObject << /X1 4 0 R >> >>",
+                           {form("<< /Font << /F1 5 0 R >> /XObject << /X1 4 0 R >> >>"), font("/Self")})
         << QStringList{u"Self"_s};
-    QTest::newRow("Type3 font with its own resources")
-        << onePageDocument("<< /Font << /T3 4 0 R >> >>",
-                           {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0]"
-                            " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar 0 /Widths [0]"
-                            " /Resources << /Font << /F1 5 0 R >> /XObject << /X1 6 0 R >> >> >>",
-                            font("/GlyphFont"), form("<< /Font << /F1 7 0 R >> >>"), font("/GlyphFormFont")})
-        << QStringList{u"GlyphFont"_s, u"GlyphFormFont"_s};
+    QTest::newRow("Type3 font with its own resources") << onePageDocument(
+        "<< /Font << /T3 4 0 R >> >>",
+        {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0]"
+         " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar 0 /Widths [0]"
+         " /Resources << /Font << /F1 5 0 R >> /XObject << /X1 6 0 R >> >> >>",
+         font("/GlyphFont"), form("<< /Font << /F1 7 0 R >> >>"), font("/GlyphFormFont")})
+                                                       << QStringList{u"GlyphFont"_s, u"GlyphFormFont"_s};
     QTest::newRow("image XObject and unused font objects")
         << onePageDocument("<< /XObject << /Im1 4 0 R >> >>",
                            {"<< /Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray"
                             " /BitsPerComponent 8 /Length 1 >>\nstream\n\x7f\nendstream",
                             font("/Unused")})
         << QStringList();
-    QTest::newRow("resources inherited from the page tree")
-        << pdfOf({kCatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 /Resources << /Font << /F1 5 0 R >> >> >>",
-                  "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 1 >>",
-                  "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 100 100] >>", font("/Inherited")})
-        << QStringList{u"Inherited"_s};
-    QTest::newRow("a page's own resources replace inherited ones")
-        << pdfOf({kCatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 /Resources << /Font << /F1 4 0 R >> >> >>",
-                  page("<< /Font << /F1 5 0 R >> >>"), font("/Inherited"), font("/Own")})
-        << QStringList{u"Own"_s};
+    QTest::newRow("resources inherited from the page tree") << pdfOf(
+        {kCatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 /Resources << /Font << /F1 5 0 R >> >> >>",
+         "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 100 100] >>", font("/Inherited")})
+                                                            << QStringList{u"Inherited"_s};
+    QTest::newRow("a page's own resources replace inherited ones") << pdfOf(
+        {kCatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 /Resources << /Font << /F1 4 0 R >> >> >>",
+         page("<< /Font << /F1 5 0 R >> >>"), font("/Inherited"), font("/Own")})
+                                                                   << QStringList{u"Own"_s};
     QTest::newRow("each name once over pages and subset tags")
-        << pdfOf({kCatalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page("<< /Font << /F1 5 0 R >> >>"),
-                  page("<< /Font << /F1 6 0 R /F2 7 0 R >> >>"), font("/AAAAAA+Garam"), font("/BBBBBB+Garam"),
-                  font("/Bluefin")})
+        << pdfOf({kCatalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                  page("<< /Font << /F1 5 0 R >> >>"), page("<< /Font << /F1 6 0 R /F2 7 0 R >> >>"),
+                  font("/AAAAAA+Garam"), font("/BBBBBB+Garam"), font("/Bluefin")})
         << QStringList{u"Bluefin"_s, u"Garam"_s};
 }
 
@@ -301,8 +305,8 @@ void TestPdfFonts::readsDocumentsThatOpenWithoutPassword()
     source.processMemoryFile("plain", plain.constData(), static_cast<size_t>(plain.size()));
     QPDFWriter writer(source);
     writer.setOutputMemory();
-    writer.setR6EncryptionParameters(userPassword.toStdString().c_str(), "owner", true, true, true, true, true, true,
-                                     qpdf_r3p_full, true);
+    writer.setR6EncryptionParameters(userPassword.toStdString().c_str(), "owner", true, true, true, true,
+                                     true, true, qpdf_r3p_full, true);
     writer.write();
     const std::shared_ptr<Buffer> encrypted = writer.getBufferSharedPointer();
 
@@ -319,11 +323,11 @@ void TestPdfFonts::unreadableDocuments_data()
     QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n not a document at all \x00\xff", 32);
     QTest::newRow("header only") << QByteArray("%PDF-1.7\n");
     QTest::newRow("trailer without catalog") << QByteArray("%PDF-1.7\ntrailer\n<< /Size 1 >>\n%%EOF\n");
-    QTest::newRow("encrypted with an unknown user password")
-        << pdfOf({kCatalog, kOnePageTree, page("<< /Font << /F1 4 0 R >> >>"), font("/Hidden"),
-                  "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + QByteArray(64, 'a') + "> /U <" + QByteArray(64, 'b')
-                      + "> >>"},
-                 "/Encrypt 5 0 R /ID [<0123456789abcdef0123456789abcdef> <0123456789abcdef0123456789abcdef>]");
+    QTest::newRow("encrypted with an unknown user password") << pdfOf(
+        {kCatalog, kOnePageTree, page("<< /Font << /F1 4 0 R >> >>"), font("/Hidden"),
+         "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + QByteArray(64, 'a') + "> /U <" + QByteArray(64, 'b')
+             + "> >>"},
+        "/Encrypt 5 0 R /ID [<0123456789abcdef0123456789abcdef> <0123456789abcdef0123456789abcdef>]");
 }
 
 void TestPdfFonts::unreadableDocuments()
@@ -361,7 +365,8 @@ void TestPdfFonts::opensOnlyRegularFilesWithinTheLimit()
 
 void TestPdfFonts::writesNothingToStandardError()
 {
-    QByteArray damaged = onePageDocument("<< /Font << /F1 4 0 R /F2 5 0 R >> >>", {font("/A#zzB"), font("/A#00B")});
+    QByteArray damaged =
+        onePageDocument("<< /Font << /F1 4 0 R /F2 5 0 R >> >>", {font("/A#zzB"), font("/A#00B")});
     damaged.insert(damaged.indexOf("4 0 obj"), "% moves the later objects\n");
 
     const QByteArray written = standardErrorOf([&] {

@@ -1,7 +1,7 @@
 #include "agent/engine/programs/office_suites.h"
 #include "agent/engine/programs/program_array.h"
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
+#include "tests/support/memory_registry.h"
 
 #include <QTest>
 
@@ -12,8 +12,9 @@ namespace {
 const QString kUninstall = u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"_s;
 const QString kUninstall32 = u"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"_s;
 
-CProgramInfo program(const QString &name, const QString &version, const QString &location, const QString &publisher,
-                     const QString &installDate = QString(), const QString &productId = QString())
+CProgramInfo program(const QString &name, const QString &version, const QString &location,
+                     const QString &publisher, const QString &installDate = QString(),
+                     const QString &productId = QString())
 {
     return {name, version, location, productId, publisher, installDate};
 }
@@ -53,7 +54,8 @@ private Q_SLOTS:
 
 void TestProgramArray::loadsBothViewsOfTheSample()
 {
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
     QVERIFY(system);
     const CProgramArray programs(system->GetRegistry());
 
@@ -61,15 +63,19 @@ void TestProgramArray::loadsBothViewsOfTheSample()
     // later one's values and the first one's Publisher and InstallDate; the update record
     // KB2468871 has no DisplayName.
     const QList<CProgramInfo> expected32{
-        program(u"가람 워드 3.2"_s, u"3.2.1.0"_s, u"C:\\Program Files (x86)\\Garam Soft\\Garam Word\\"_s, u"가람소프트"_s, u"20240301"_s),
-        program(u"Orchid Office Suite 5"_s, u"5.0.0.1"_s, u"C:\\Program Files (x86)\\Orchid\\Orchid Office Suite"_s, u"Orchid Labs"_s),
+        program(u"가람 워드 3.2"_s, u"3.2.1.0"_s, u"C:\\Program Files (x86)\\Garam Soft\\Garam Word\\"_s,
+                u"가람소프트"_s, u"20240301"_s),
+        program(u"Orchid Office Suite 5"_s, u"5.0.0.1"_s,
+                u"C:\\Program Files (x86)\\Orchid\\Orchid Office Suite"_s, u"Orchid Labs"_s),
         program(u"Pebble Zip 1.5"_s, u"1.5"_s, u"C:\\Program Files (x86)\\Pebble"_s, u"Pebble Tools"_s),
     };
     const QList<CProgramInfo> expected64{
-        program(u"Bluefin CAD 2024"_s, u"2024"_s, u"C:\\Program Files\\Bluefin\\CAD\\"_s, u"Bluefin Systems"_s, u"20240115"_s),
-        program(u"Northwind Paint 7"_s, u"7.0.0.12"_s, u"C:\\Program Files\\Northwind\\Paint"_s, u"Northwind Graphics"_s),
-        program(u"Microsoft Office Professional Plus 2016"_s, u"16.0.4266.1001"_s, u"C:\\Program Files\\Microsoft Office"_s,
-                u"Microsoft Corporation"_s),
+        program(u"Bluefin CAD 2024"_s, u"2024"_s, u"C:\\Program Files\\Bluefin\\CAD\\"_s,
+                u"Bluefin Systems"_s, u"20240115"_s),
+        program(u"Northwind Paint 7"_s, u"7.0.0.12"_s, u"C:\\Program Files\\Northwind\\Paint"_s,
+                u"Northwind Graphics"_s),
+        program(u"Microsoft Office Professional Plus 2016"_s, u"16.0.4266.1001"_s,
+                u"C:\\Program Files\\Microsoft Office"_s, u"Microsoft Corporation"_s),
     };
     QCOMPARE(programs.Programs32(), expected32);
     QCOMPARE(programs.Programs64(), expected64);
@@ -95,11 +101,17 @@ void TestProgramArray::mergesEqualDisplayNames()
     QFETCH(QString, mergedPublisher);
 
     MemoryRegistry registry;
-    addEntry(registry, kUninstall + u"\\A First"_s, {{u"DisplayName"_s, u"Tool"_s}, {u"DisplayVersion"_s, u"1.0"_s},
-                                                     {u"InstallDate"_s, u"20240101"_s}, {u"Publisher"_s, firstPublisher}});
+    addEntry(registry, kUninstall + u"\\A First"_s,
+             {{u"DisplayName"_s, u"Tool"_s},
+              {u"DisplayVersion"_s, u"1.0"_s},
+              {u"InstallDate"_s, u"20240101"_s},
+              {u"Publisher"_s, firstPublisher}});
     addEntry(registry, kUninstall + u"\\B Other"_s, {{u"DisplayName"_s, u"Other"_s}});
-    addEntry(registry, kUninstall + u"\\C Second"_s, {{u"DisplayName"_s, u"Tool"_s}, {u"DisplayVersion"_s, u"1.1"_s},
-                                                      {u"ProductID"_s, u"P-1"_s}, {u"Publisher"_s, secondPublisher}});
+    addEntry(registry, kUninstall + u"\\C Second"_s,
+             {{u"DisplayName"_s, u"Tool"_s},
+              {u"DisplayVersion"_s, u"1.1"_s},
+              {u"ProductID"_s, u"P-1"_s},
+              {u"Publisher"_s, secondPublisher}});
     addEntry(registry, kUninstall + u"\\D Case"_s, {{u"DisplayName"_s, u"TOOL"_s}});
 
     QList<CProgramInfo> programs;
@@ -134,7 +146,8 @@ void TestProgramArray::registryFailuresAreSilent()
 
 void TestProgramArray::officeSuitesOfBothViews()
 {
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
     QVERIFY(system);
     QCOMPARE(displayNames(ConsolidateOfficeSuites(CProgramArray(system->GetRegistry()))),
              (QStringList{u"Orchid Office Suite 5"_s, u"Microsoft Office Professional Plus 2016"_s}));
@@ -143,7 +156,8 @@ void TestProgramArray::officeSuitesOfBothViews()
     MemoryRegistry registry;
     addEntry(registry, kUninstall + u"\\Suite"_s, {{u"DisplayName"_s, u"LibreOffice 7.6"_s}});
     addEntry(registry, kUninstall + u"\\Viewer"_s, {{u"DisplayName"_s, u"Image Viewer"_s}});
-    QCOMPARE(displayNames(ConsolidateOfficeSuites(CProgramArray(registry))), QStringList{u"LibreOffice 7.6"_s});
+    QCOMPARE(displayNames(ConsolidateOfficeSuites(CProgramArray(registry))),
+             QStringList{u"LibreOffice 7.6"_s});
 }
 
 QTEST_GUILESS_MAIN(TestProgramArray)

@@ -1,8 +1,8 @@
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/registry_tree.h"
 #include "agent/engine/system/tree_registry.h"
 #include "agent/engine/system/wine_registry_file.h"
 #include "common/text/code_page.h"
+#include "tests/support/memory_registry.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -93,7 +93,6 @@ const QString kUninstall = u"Software\\Microsoft\\Windows\\CurrentVersion\\Unins
 
 } // namespace
 
-
 void TestRegistry::readsEveryValueType_data()
 {
     QTest::addColumn<QString>("name");
@@ -101,11 +100,16 @@ void TestRegistry::readsEveryValueType_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("default value") << QString() << quint32(kRegString) << u"default text"_s;
-    QTest::newRow("string with escaped backslashes") << u"Plain"_s << quint32(kRegString) << u"C:\\Program Files\\App"_s;
-    QTest::newRow("C escapes and \\x code points") << u"Escapes"_s << quint32(kRegString) << u"tab\there \"quoted\" \u00c4\u00df"_s;
-    QTest::newRow("str(2): expandable, not expanded") << u"Expand"_s << quint32(kRegExpandString) << u"%ProgramFiles%\\App"_s;
-    QTest::newRow("hex(2): expandable in UTF-16") << u"ExpandHex"_s << quint32(kRegExpandString) << u"%WINDIR%"_s;
-    QTest::newRow("hex(7): strings joined by line feeds") << u"Multi"_s << quint32(kRegMultiString) << u"a\nbc"_s;
+    QTest::newRow("string with escaped backslashes")
+        << u"Plain"_s << quint32(kRegString) << u"C:\\Program Files\\App"_s;
+    QTest::newRow("C escapes and \\x code points")
+        << u"Escapes"_s << quint32(kRegString) << u"tab\there \"quoted\" \u00c4\u00df"_s;
+    QTest::newRow("str(2): expandable, not expanded")
+        << u"Expand"_s << quint32(kRegExpandString) << u"%ProgramFiles%\\App"_s;
+    QTest::newRow("hex(2): expandable in UTF-16")
+        << u"ExpandHex"_s << quint32(kRegExpandString) << u"%WINDIR%"_s;
+    QTest::newRow("hex(7): strings joined by line feeds")
+        << u"Multi"_s << quint32(kRegMultiString) << u"a\nbc"_s;
     QTest::newRow("str(7): with \\0 escapes") << u"MultiText"_s << quint32(kRegMultiString) << u"one\ntwo"_s;
     QTest::newRow("dword in decimal") << u"Count"_s << quint32(kRegDword) << u"42"_s;
     QTest::newRow("hex continued on the next line") << u"Binary"_s << quint32(kRegBinary) << u"de,ad,be,ef"_s;
@@ -120,7 +124,8 @@ void TestRegistry::readsEveryValueType()
     QFETCH(QString, text);
 
     const TreeRegistry registry = registryOf(kMachineFile);
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Values"_s, RegistryView::Bits64);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Values"_s, RegistryView::Bits64);
     QVERIFY(key);
     const std::optional<RegistryValue> value = key->ReadValue(name);
     QVERIFY(value);
@@ -131,7 +136,8 @@ void TestRegistry::readsEveryValueType()
 void TestRegistry::absentValueIsNotEmpty()
 {
     const TreeRegistry registry = registryOf(kMachineFile);
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Values"_s, RegistryView::Bits64);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Values"_s, RegistryView::Bits64);
     QVERIFY(key);
 
     QCOMPARE(key->ReadString(u"Empty"_s), std::optional<QString>(QString()));
@@ -144,7 +150,8 @@ void TestRegistry::absentValueIsNotEmpty()
 void TestRegistry::keysAndValuesIgnoreCase()
 {
     const TreeRegistry registry = registryOf(kMachineFile);
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, u"SOFTWARE\\values"_s, RegistryView::Bits64);
+    const std::unique_ptr<RegistryKey> key =
+        registry.OpenKey(RegistryRoot::LocalMachine, u"SOFTWARE\\values"_s, RegistryView::Bits64);
     QVERIFY(key);
     QCOMPARE(key->ReadString(u"PLAIN"_s), std::optional<QString>(u"C:\\Program Files\\App"_s));
 }
@@ -183,8 +190,8 @@ void TestRegistry::hiveWithoutWow6432NodeHasOneView()
 void TestRegistry::followsLinkKeys()
 {
     const TreeRegistry registry = registryOf(kMachineFile);
-    const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine,
-        u"System\\CurrentControlSet\\Control\\Session Manager\\Environment"_s);
+    const std::unique_ptr<RegistryKey> key = registry.OpenKey(
+        RegistryRoot::LocalMachine, u"System\\CurrentControlSet\\Control\\Session Manager\\Environment"_s);
     QVERIFY(key);
     QCOMPARE(key->ReadString(u"OS"_s), std::optional<QString>(u"Windows_NT"_s));
 }
@@ -207,15 +214,18 @@ garbage line
 "UnderBrokenKey"="not given to the key above"
 [Software\\Next] 1
 "Also"=dword:00000001
-)"), RegistryRoot::LocalMachine, tree);
+)"),
+                                                        RegistryRoot::LocalMachine, tree);
 
     QVERIFY(result.loaded);
     QCOMPARE(result.damagedLines, 9);
     const TreeRegistry registry(std::make_shared<RegistryTree>(std::move(tree)), nullptr);
-    const std::unique_ptr<RegistryKey> good = registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Good"_s);
+    const std::unique_ptr<RegistryKey> good =
+        registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Good"_s);
     QVERIFY(good);
     QCOMPARE(good->ReadValueNames(), QStringList{u"Before"_s});
-    const std::unique_ptr<RegistryKey> next = registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Next"_s);
+    const std::unique_ptr<RegistryKey> next =
+        registry.OpenKey(RegistryRoot::LocalMachine, u"Software\\Next"_s);
     QVERIFY(next);
     QCOMPARE(next->ReadDword(u"Also"_s), std::optional<quint32>(1));
 }
@@ -225,7 +235,9 @@ void TestRegistry::rejectsFilesOfOtherFormats_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("no header") << QByteArray("[Software\\\\Key]\n\"A\"=\"b\"\n");
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01", 7);
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01",
+                                          7);
 }
 
 void TestRegistry::rejectsFilesOfOtherFormats()
@@ -258,7 +270,8 @@ void TestRegistry::readsRegeditExports_data()
 [-HKEY_LOCAL_MACHINE\SOFTWARE\Deleted]
 )");
     QTest::newRow("version 5.00 in UTF-16LE")
-        << QByteArray("\xff\xfe") + QStringEncoder(QStringEncoder::Utf16LE).encode(export5) << RegistryRoot::LocalMachine;
+        << QByteArray("\xff\xfe") + QStringEncoder(QStringEncoder::Utf16LE).encode(export5)
+        << RegistryRoot::LocalMachine;
     QTest::newRow("version 5.00 in UTF-8") << export5.toUtf8() << RegistryRoot::LocalMachine;
 
     const QString regedit4 = QString::fromUtf8(R"(REGEDIT4
@@ -281,7 +294,8 @@ void TestRegistry::readsRegeditExports()
     const RegistryFileResult result = ParseRegistryFile(bytes, root, *tree);
     QVERIFY2(result.loaded, qPrintable(result.error));
     QCOMPARE(result.damagedLines, 0);
-    const TreeRegistry registry = root == RegistryRoot::LocalMachine ? TreeRegistry(tree, nullptr) : TreeRegistry(nullptr, tree);
+    const TreeRegistry registry =
+        root == RegistryRoot::LocalMachine ? TreeRegistry(tree, nullptr) : TreeRegistry(nullptr, tree);
     const std::unique_ptr<RegistryKey> key = registry.OpenKey(root, u"Software\\Garam Soft\\Garam Word"_s);
     QVERIFY(key);
     QCOMPARE(key->ReadString(u"SerialNo"_s), std::optional<QString>(u"GW-1234"_s));
@@ -318,7 +332,8 @@ void TestRegistry::longNamesAndValuesAreReadWhole()
     const std::unique_ptr<RegistryKey> uninstall = registry.OpenKey(RegistryRoot::LocalMachine, kUninstall);
     QVERIFY(uninstall);
     QCOMPARE(uninstall->ReadSubkeyNames(), QStringList{longName});
-    const std::unique_ptr<RegistryKey> entry = registry.OpenKey(RegistryRoot::LocalMachine, kUninstall + u'\\' + longName);
+    const std::unique_ptr<RegistryKey> entry =
+        registry.OpenKey(RegistryRoot::LocalMachine, kUninstall + u'\\' + longName);
     QVERIFY(entry);
     QCOMPARE(entry->ReadString(u"DisplayName"_s), std::optional<QString>(longText));
 }

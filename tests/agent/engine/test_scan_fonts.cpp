@@ -15,8 +15,8 @@ namespace {
 
 // DB_ID COMPANY PRODUCT VERSION ORIGINAL_FILE EXE_FILE DISP_COMPANY DISP_PRODUCT PRICE SW_TYPE ...
 const QList<QStringList> kFontRows = {
-    {u"201"_s, u"가람타입"_s, u"가람명조"_s, u"-"_s, u"GaramMyeongjo.ttf"_s, u"GaramMyeongjo.ttf"_s, u"가람타입"_s,
-     u"가람명조"_s, u"0"_s, u"3"_s},
+    {u"201"_s, u"가람타입"_s, u"가람명조"_s, u"-"_s, u"GaramMyeongjo.ttf"_s, u"GaramMyeongjo.ttf"_s,
+     u"가람타입"_s, u"가람명조"_s, u"0"_s, u"3"_s},
     {u"202"_s, u"Bluefin Type"_s, u"Bluefin Sans"_s, u"1.0"_s, u"BluefinSans.ttf"_s, u"BluefinSans.ttf"_s,
      u"Bluefin Type"_s, u"Bluefin Sans"_s, u"1000"_s, u"3"_s},
     {u"203"_s, u"Other Type"_s, u"BLUEFIN SANS"_s, u"-"_s, u"other.ttf"_s, u"other.ttf"_s, u"Other Type"_s,
@@ -71,13 +71,16 @@ void TestScanFonts::fontFolders_data()
 
     const QString fonts = u"C:\\Windows\\Fonts\\"_s;
     QTest::newRow("listed fonts, any case of the file name")
-        << QStringList{fonts + u"bluefinsans.TTF"_s, fonts + u"GaramMyeongjo.ttf"_s, fonts + u"arial.ttf"_s} << false
-        << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts"_s, u"201:GaramMyeongjo.ttf:C:\\Windows\\Fonts"_s};
+        << QStringList{fonts + u"bluefinsans.TTF"_s, fonts + u"GaramMyeongjo.ttf"_s, fonts + u"arial.ttf"_s}
+        << false
+        << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts"_s,
+                       u"201:GaramMyeongjo.ttf:C:\\Windows\\Fonts"_s};
     QTest::newRow("subfolders are walked") << QStringList{fonts + u"Extra\\BluefinSans.ttf"_s} << false
                                            << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts\\Extra"_s};
     QTest::newRow("one font in two folders, skip duplicates off")
         << QStringList{fonts + u"BluefinSans.ttf"_s, fonts + u"Old\\BluefinSans.ttf"_s} << false
-        << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts"_s, u"202:BluefinSans.ttf:C:\\Windows\\Fonts\\Old"_s};
+        << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts"_s,
+                       u"202:BluefinSans.ttf:C:\\Windows\\Fonts\\Old"_s};
     QTest::newRow("one font in two folders, skip duplicates on")
         << QStringList{fonts + u"BluefinSans.ttf"_s, fonts + u"Old\\BluefinSans.ttf"_s} << true
         << QStringList{u"202:BluefinSans.ttf:C:\\Windows\\Fonts"_s};

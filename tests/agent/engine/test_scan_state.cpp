@@ -105,22 +105,23 @@ void TestScanState::initScan_data()
                                 << u"C:\\Documents and Settings"_s;
     QTest::newRow("no drives: a document font search") << true << true << QString() << path << windows << true
                                                        << QString() << u"C:\\Documents and Settings"_s;
-    QTest::newRow("exactly 32 letters, no terminator: all of them") << true << true << all32 << path << windows
-                                                                    << true << all32
-                                                                    << u"C:\\Documents and Settings"_s;
+    QTest::newRow("exactly 32 letters, no terminator: all of them")
+        << true << true << all32 << path << windows << true << all32 << u"C:\\Documents and Settings"_s;
     QTest::newRow("letters after the first NUL are not drives")
-        << true << true << u"CD\0EF"_s << path << windows << true << u"CD"_s << u"C:\\Documents and Settings"_s;
-    QTest::newRow("Windows on another drive") << true << true << u"D"_s << path << u"D:\\WINNT"_s << true << u"D"_s
-                                              << u"D:\\Documents and Settings"_s;
-    QTest::newRow("no file") << false << true << u"CD"_s << path << windows << false << QString() << QString();
+        << true << true << u"CD\0EF"_s << path << windows << true << u"CD"_s
+        << u"C:\\Documents and Settings"_s;
+    QTest::newRow("Windows on another drive") << true << true << u"D"_s << path << u"D:\\WINNT"_s << true
+                                              << u"D"_s << u"D:\\Documents and Settings"_s;
+    QTest::newRow("no file") << false << true << u"CD"_s << path << windows << false << QString()
+                             << QString();
     QTest::newRow("no drive block") << true << false << QString() << path << windows << false << QString()
                                     << QString();
-    QTest::newRow("a drive that is no letter") << true << true << u"C:"_s << path << windows << false << QString()
-                                               << QString();
+    QTest::newRow("a drive that is no letter")
+        << true << true << u"C:"_s << path << windows << false << QString() << QString();
     QTest::newRow("no IPT path") << true << true << u"C"_s << QString() << windows << false << QString()
                                  << QString();
-    QTest::newRow("relative Windows folder") << true << true << u"C"_s << path << u"Windows"_s << false
-                                             << QString() << QString();
+    QTest::newRow("relative Windows folder")
+        << true << true << u"C"_s << path << u"Windows"_s << false << QString() << QString();
 }
 
 void TestScanState::initScan()
@@ -146,8 +147,8 @@ void TestScanState::initScan()
     QObject window;
     const ScanOptions options{false, true, false, true, false};
     const std::unique_ptr<DriveBlock> block = MakeDriveBlock(drives);
-    QCOMPARE(state.InitScan(&window, withFile ? &file : nullptr, options, withDrives ? block.get() : nullptr, iptPath,
-                            windowsFolder),
+    QCOMPARE(state.InitScan(&window, withFile ? &file : nullptr, options, withDrives ? block.get() : nullptr,
+                            iptPath, windowsFolder),
              accepted);
 
     QCOMPARE(state.Target(), &window);

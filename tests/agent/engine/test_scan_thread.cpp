@@ -128,7 +128,8 @@ int SampleFileCount(const QStringList &folders)
     const QString windows = kSampleFolder + u"/pc/drive_c/windows/"_s;
     int count = 0;
     for (const QString &folder : folders) {
-        QDirIterator files(kSampleFolder + u"/pc/"_s + folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(kSampleFolder + u"/pc/"_s + folder, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             if (!path.startsWith(windows) || folder.startsWith(u"drive_c/windows"_s))
@@ -216,16 +217,17 @@ void TestScanThread::sampleRun()
         // C: 4 first-level folders (not the Windows folder) and 6 below them, D: 1, App Paths 3
         // (its 32-bit view: bfcad.exe of the 64-bit view is not counted).
         u"1328 14"_s, u"S MS 오피스분석 준비."_s, u"S MS 오피스분석 완료."_s, u"OS 1:0:C:\\windows"_s,
-        u"S C 드라이브 검사 시작."_s, u"P1 "_s, u"P1 "_s, u"F 1:103:C:\\Program Files\\Bluefin\\CAD"_s, u"P1 "_s,
-        u"F 1:102:C:\\Program Files\\Northwind\\Paint"_s, u"F 1:102:C:\\Program Files\\Northwind\\Paint\\old"_s,
-        u"P1 "_s, u"P1 "_s, u"F 1:101:C:\\Program Files (x86)\\Garam Soft\\Garam Word"_s, u"P1 "_s,
+        u"S C 드라이브 검사 시작."_s, u"P1 "_s, u"P1 "_s, u"F 1:103:C:\\Program Files\\Bluefin\\CAD"_s,
+        u"P1 "_s, u"F 1:102:C:\\Program Files\\Northwind\\Paint"_s,
+        u"F 1:102:C:\\Program Files\\Northwind\\Paint\\old"_s, u"P1 "_s, u"P1 "_s,
+        u"F 1:101:C:\\Program Files (x86)\\Garam Soft\\Garam Word"_s, u"P1 "_s,
         u"F 1:106:C:\\Program Files (x86)\\Orchid\\Orchid Office Suite"_s, u"P1 "_s,
-        u"F 2:5001:C:\\Program Files (x86)\\Pebble"_s, u"P1 "_s, u"P1 "_s, u"P1 "_s, u"S C 드라이브 검사 완료."_s,
-        u"S D 드라이브 검사 시작."_s, u"P1 "_s, u"S D 드라이브 검사 완료."_s,
-        u"S 실행 파일 레지스트리 검사 시작."_s,
-        u"P1 garamword.exe"_s, u"F 2:0:C:\\Program Files (x86)\\Garam Soft\\Garam Word"_s, u"P1 pebblezip.exe"_s,
-        u"F 2:0:C:\\Program Files (x86)\\Pebble"_s, u"P1 wordpad.exe"_s, u"S 실행 파일 레지스트리 검사 완료."_s,
-        u"1125"_s, u"1327 1224"_s, u"1327 1225"_s};
+        u"F 2:5001:C:\\Program Files (x86)\\Pebble"_s, u"P1 "_s, u"P1 "_s, u"P1 "_s,
+        u"S C 드라이브 검사 완료."_s, u"S D 드라이브 검사 시작."_s, u"P1 "_s, u"S D 드라이브 검사 완료."_s,
+        u"S 실행 파일 레지스트리 검사 시작."_s, u"P1 garamword.exe"_s,
+        u"F 2:0:C:\\Program Files (x86)\\Garam Soft\\Garam Word"_s, u"P1 pebblezip.exe"_s,
+        u"F 2:0:C:\\Program Files (x86)\\Pebble"_s, u"P1 wordpad.exe"_s,
+        u"S 실행 파일 레지스트리 검사 완료."_s, u"1125"_s, u"1327 1224"_s, u"1327 1225"_s};
     QStringList spelled = Spelled(messages);
     QVERIFY(!spelled.isEmpty());
     const QString summary = spelled.takeLast();
@@ -236,9 +238,11 @@ void TestScanThread::sampleRun()
 
     // The operating-system row in full but its dates.
     const QStringList os = FindingRows(messages).first().split(u'\t');
-    QCOMPARE(os.mid(0, 11), (QStringList{u"1"_s, u"0"_s, u"Microsoft Corp."_s, u"Windows"_s, u"-"_s, u"-"_s, u"-"_s,
-                                         u"Microsoft Corp."_s, u"Windows 10 Pro"_s, u"0"_s, u"C:\\windows"_s}));
-    QCOMPARE(os.mid(12, 6), (QStringList{u"00330-80000-00000-AA482"_s, u"0"_s, u"-"_s, u"-"_s, u"-"_s, u"OS"_s}));
+    QCOMPARE(os.mid(0, 11),
+             (QStringList{u"1"_s, u"0"_s, u"Microsoft Corp."_s, u"Windows"_s, u"-"_s, u"-"_s, u"-"_s,
+                          u"Microsoft Corp."_s, u"Windows 10 Pro"_s, u"0"_s, u"C:\\windows"_s}));
+    QCOMPARE(os.mid(12, 6),
+             (QStringList{u"00330-80000-00000-AA482"_s, u"0"_s, u"-"_s, u"-"_s, u"-"_s, u"OS"_s}));
 
     CFileIPT saved;
     QVERIFY(saved.Open(IptPath(), true, CFileFramework::Access::ReadOnly));
@@ -247,12 +251,14 @@ void TestScanThread::sampleRun()
     QCOMPARE(savedRows.size(), 9);
     // The checklist's serial number path and its NULL cells.
     QCOMPARE(savedRows[4].split(u'\t').mid(12, 1), QStringList{u"GW-3210-5543-7781"_s});
-    QCOMPARE(savedRows[4].split(u'\t').mid(19), (QStringList{u"Y"_s, u"https://garamsoft.example/word"_s, u"-"_s}));
+    QCOMPARE(savedRows[4].split(u'\t').mid(19),
+             (QStringList{u"Y"_s, u"https://garamsoft.example/word"_s, u"-"_s}));
 
     const QStringList history = HistoryLogTexts();
     QVERIFY(history.size() >= 2);
     QCOMPARE(history.first(), u"옵션 (기본), 점검 시작 "_s);
-    QVERIFY2(history.last().endsWith(u", 총 %1, 점검 종료"_s.arg(SampleFileCount(kDrivesCD))), qPrintable(history.last()));
+    QVERIFY2(history.last().endsWith(u", 총 %1, 점검 종료"_s.arg(SampleFileCount(kDrivesCD))),
+             qPrintable(history.last()));
     QVERIFY(!GetScanRunState().IsWorkerActive());
 }
 
@@ -265,7 +271,7 @@ void TestScanThread::sampleRunModes_data()
     QTest::addColumn<QString>("drives");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("findings");
-    QTest::addColumn<QString>("summary"); // its end, %1 the files counted
+    QTest::addColumn<QString>("summary");    // its end, %1 the files counted
     QTest::addColumn<QStringList>("walked"); // the folders of the sample PC whose files are counted
 
     const QString os = u"OS 1:0:C:\\windows"_s;
@@ -281,25 +287,24 @@ void TestScanThread::sampleRunModes_data()
     const QString nanum = u"F 9:203:C:\\windows\\Fonts"_s;
     const QString dejavu = u"F 9:204:C:\\users\\gildong\\AppData\\Local\\Microsoft\\Windows\\Fonts"_s;
 
-    QTest::newRow("precise: the library too") << true << false << false << false << u"CD"_s << u"정밀"_s
-                                              << QStringList{os, bfcad, bfcore, paint, paintOld, word, orchid, pebble,
-                                                             appWord, appPebble}
-                                              << u", 총 %1"_s << kDrivesCD;
-    QTest::newRow("skip duplicates: one Paint row") << false << false << false << true << u"CD"_s << u"기본"_s
-                                                    << QStringList{os, bfcad, paint, word, orchid, pebble, appWord,
-                                                                   appPebble}
-                                                    << u", 총 %1"_s << kDrivesCD;
+    QTest::newRow("precise: the library too")
+        << true << false << false << false << u"CD"_s << u"정밀"_s
+        << QStringList{os, bfcad, bfcore, paint, paintOld, word, orchid, pebble, appWord, appPebble}
+        << u", 총 %1"_s << kDrivesCD;
+    QTest::newRow("skip duplicates: one Paint row")
+        << false << false << false << true << u"CD"_s << u"기본"_s
+        << QStringList{os, bfcad, paint, word, orchid, pebble, appWord, appPebble} << u", 총 %1"_s
+        << kDrivesCD;
     QTest::newRow("font search first, then the drives")
         << false << true << false << false << u"C"_s << u"기본/폰트"_s
         << QStringList{os, nanum, dejavu, bfcad, paint, paintOld, word, orchid, pebble, appWord, appPebble}
         << u", 총 %1"_s << kFontFolders + QStringList{u"drive_c"_s};
-    QTest::newRow("fonts only: no system row, drives or App Paths") << false << false << true << false << u"CD"_s
-                                                                    << u"폰트만"_s << QStringList{nanum, dejavu}
-                                                                    << u", (0 한글, 0 PDF)/(총 %1)"_s
-                                                                    << kFontFolders;
-    QTest::newRow("no drives: the system row and App Paths") << false << false << false << false << QString()
-                                                             << u"기본"_s << QStringList{os, appWord, appPebble}
-                                                             << u", 총 %1"_s << QStringList();
+    QTest::newRow("fonts only: no system row, drives or App Paths")
+        << false << false << true << false << u"CD"_s << u"폰트만"_s << QStringList{nanum, dejavu}
+        << u", (0 한글, 0 PDF)/(총 %1)"_s << kFontFolders;
+    QTest::newRow("no drives: the system row and App Paths")
+        << false << false << false << false << QString() << u"기본"_s << QStringList{os, appWord, appPebble}
+        << u", 총 %1"_s << QStringList();
 }
 
 void TestScanThread::sampleRunModes()
@@ -324,7 +329,8 @@ void TestScanThread::sampleRunModes()
     QTEST(findings, "findings");
     QFETCH(QString, summary);
     QFETCH(QStringList, walked);
-    QVERIFY2(messages.last().text.endsWith(summary.arg(SampleFileCount(walked))), qPrintable(messages.last().text));
+    QVERIFY2(messages.last().text.endsWith(summary.arg(SampleFileCount(walked))),
+             qPrintable(messages.last().text));
     QCOMPARE(messages.at(messages.size() - 2).param, kSaveStateSaved);
     QFETCH(QString, mode);
     QCOMPARE(HistoryLogTexts().first(), u"옵션 ("_s + mode + u"), 점검 시작 "_s);
@@ -379,11 +385,12 @@ void TestScanThread::stopDuringTheWalk()
     const QString summary = spelled.takeLast();
     // Stopped at the first finding: the walk ends at the next file, each drive still reports,
     // no App Paths, nothing saved.
-    QCOMPARE(spelled, (QStringList{u"1124"_s, u"S 파일 개수 분석 중."_s, u"1328 14"_s, u"S MS 오피스분석 준비."_s,
-                                   u"S MS 오피스분석 완료."_s, u"OS 1:0:C:\\windows"_s, u"S C 드라이브 검사 시작."_s,
-                                   u"P1 "_s, u"P1 "_s, u"F 1:103:C:\\Program Files\\Bluefin\\CAD"_s,
-                                   u"S C 드라이브 검사 완료."_s, u"S D 드라이브 검사 시작."_s,
-                                   u"S D 드라이브 검사 완료."_s, u"1125"_s, u"1329"_s}));
+    QCOMPARE(spelled,
+             (QStringList{u"1124"_s, u"S 파일 개수 분석 중."_s, u"1328 14"_s, u"S MS 오피스분석 준비."_s,
+                          u"S MS 오피스분석 완료."_s, u"OS 1:0:C:\\windows"_s, u"S C 드라이브 검사 시작."_s,
+                          u"P1 "_s, u"P1 "_s, u"F 1:103:C:\\Program Files\\Bluefin\\CAD"_s,
+                          u"S C 드라이브 검사 완료."_s, u"S D 드라이브 검사 시작."_s,
+                          u"S D 드라이브 검사 완료."_s, u"1125"_s, u"1329"_s}));
     QVERIFY2(QRegularExpression(kSummaryPattern.arg(1)).match(summary).hasMatch(), qPrintable(summary));
     QVERIFY(!QFile::exists(IptPath()));
     QVERIFY(HistoryLogTexts().last().endsWith(u", 총 1, 점검 종료"_s));
@@ -473,7 +480,8 @@ void TestScanThread::estimateWork()
                                 u"C:\\Windows\\Sub\\x"_s, u"C:\\Windows Backup\\x"_s})
         QVERIFY(system.WriteFile(file, "x"));
     for (const QString &name : {u"a.exe"_s, u"b.exe"_s})
-        system.Registry().SetString(RegistryRoot::LocalMachine, kAppPathsKey + u'\\' + name, QString(), u"C:\\a"_s);
+        system.Registry().SetString(RegistryRoot::LocalMachine, kAppPathsKey + u'\\' + name, QString(),
+                                    u"C:\\a"_s);
     QVERIFY(system.Open());
     ScanRunState state;
     CFileIPT ipt;
@@ -519,7 +527,8 @@ void TestScanThread::runTexts()
     counters.hwpDocuments = 2;
     counters.pdfDocuments = 3;
     counters.files = 40;
-    QCOMPARE(SummaryText(options, counters, u"경과 시간 : 5초"_s), u"경과 시간 : 5초, (2 한글, 3 PDF)/(총 40)"_s);
+    QCOMPARE(SummaryText(options, counters, u"경과 시간 : 5초"_s),
+             u"경과 시간 : 5초, (2 한글, 3 PDF)/(총 40)"_s);
     options.fontOnly = false;
     QCOMPARE(SummaryText(options, counters, u"경과 시간 : 5초"_s), u"경과 시간 : 5초, 총 40"_s);
 }

@@ -1,10 +1,10 @@
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/registry_path.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "agent/engine/util/file_dates.h"
 #include "agent/engine/util/os_name.h"
 #include "agent/engine/util/registry_read.h"
 #include "agent/engine/util/version_text.h"
+#include "tests/support/memory_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,11 +83,15 @@ void TestSystemUtils::osName_data()
     QTest::addColumn<QString>("osName");
 
     QTest::newRow("Windows 10") << u"Windows 10 Pro"_s << u"19045"_s << u"Windows 10 Pro"_s;
-    QTest::newRow("Windows 11 keeps the older name") << u"Windows 10 Pro"_s << u"22631"_s << u"Windows 11 Pro"_s;
-    QTest::newRow("first build of Windows 11") << u"Windows 10 Enterprise"_s << u"22000"_s << u"Windows 11 Enterprise"_s;
+    QTest::newRow("Windows 11 keeps the older name")
+        << u"Windows 10 Pro"_s << u"22631"_s << u"Windows 11 Pro"_s;
+    QTest::newRow("first build of Windows 11")
+        << u"Windows 10 Enterprise"_s << u"22000"_s << u"Windows 11 Enterprise"_s;
     QTest::newRow("Wine's name") << u"Microsoft Windows 10"_s << u"22000"_s << u"Microsoft Windows 11"_s;
-    QTest::newRow("older system, high build number irrelevant") << u"Windows 7 Professional"_s << u"7601"_s << u"Windows 7 Professional"_s;
-    QTest::newRow("server name not touched") << u"Windows Server 2022 Standard"_s << u"20348"_s << u"Windows Server 2022 Standard"_s;
+    QTest::newRow("older system, high build number irrelevant")
+        << u"Windows 7 Professional"_s << u"7601"_s << u"Windows 7 Professional"_s;
+    QTest::newRow("server name not touched")
+        << u"Windows Server 2022 Standard"_s << u"20348"_s << u"Windows Server 2022 Standard"_s;
     QTest::newRow("Windows 100 is not Windows 10") << u"Windows 100"_s << u"30000"_s << u"Windows 100"_s;
     QTest::newRow("no build") << u"Windows 10 Home"_s << QString() << u"Windows 10 Home"_s;
     QTest::newRow("no ProductName") << QString() << u"22631"_s << QString();
@@ -109,7 +113,8 @@ void TestSystemUtils::osName()
 
 void TestSystemUtils::osNameOfTheSample()
 {
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
     QVERIFY(system);
     QCOMPARE(GetOsName(system->GetRegistry()), u"Windows 10 Pro"_s);
     QCOMPARE(RegReadStringAt(system->GetRegistry(), RegistryRoot::LocalMachine,
@@ -134,7 +139,8 @@ void TestSystemUtils::regReadStringAt()
     QCOMPARE(read(u"Count"_s, RegistryView::Default), u"7"_s);
     QCOMPARE(read(QString(), RegistryView::Default), u"default"_s);
     QCOMPARE(read(u"Missing"_s, RegistryView::Default), QString());
-    QCOMPARE(RegReadStringAt(registry, RegistryRoot::CurrentUser, u"Software\\Vendor"_s, u"Seats"_s), QString());
+    QCOMPARE(RegReadStringAt(registry, RegistryRoot::CurrentUser, u"Software\\Vendor"_s, u"Seats"_s),
+             QString());
 }
 
 void TestSystemUtils::parsesRegistryPathCells_data()
@@ -146,17 +152,21 @@ void TestSystemUtils::parsesRegistryPathCells_data()
     QTest::addColumn<QString>("valueName");
 
     const auto machine = RegistryRoot::LocalMachine;
-    QTest::newRow("full hive name") << u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Garam Soft\\Garam Word\\SerialNo"_s << true << machine
-                                    << u"SOFTWARE\\Garam Soft\\Garam Word"_s << u"SerialNo"_s;
-    QTest::newRow("short hive name, any case") << u"hkcu\\Software\\Vendor\\Key"_s << true << RegistryRoot::CurrentUser
-                                               << u"Software\\Vendor"_s << u"Key"_s;
-    QTest::newRow("trailing backslash: default value") << u"HKLM\\Software\\Vendor\\"_s << true << machine
-                                                       << u"Software\\Vendor"_s << QString();
-    QTest::newRow("blanks and quotes around") << u" \"HKLM\\Software\\Vendor\\Serial No\" "_s << true << machine
-                                              << u"Software\\Vendor"_s << u"Serial No"_s;
-    QTest::newRow("no key, only a value") << u"HKLM\\SerialNo"_s << false << machine << QString() << QString();
+    QTest::newRow("full hive name") << u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Garam Soft\\Garam Word\\SerialNo"_s
+                                    << true << machine << u"SOFTWARE\\Garam Soft\\Garam Word"_s
+                                    << u"SerialNo"_s;
+    QTest::newRow("short hive name, any case")
+        << u"hkcu\\Software\\Vendor\\Key"_s << true << RegistryRoot::CurrentUser << u"Software\\Vendor"_s
+        << u"Key"_s;
+    QTest::newRow("trailing backslash: default value")
+        << u"HKLM\\Software\\Vendor\\"_s << true << machine << u"Software\\Vendor"_s << QString();
+    QTest::newRow("blanks and quotes around") << u" \"HKLM\\Software\\Vendor\\Serial No\" "_s << true
+                                              << machine << u"Software\\Vendor"_s << u"Serial No"_s;
+    QTest::newRow("no key, only a value")
+        << u"HKLM\\SerialNo"_s << false << machine << QString() << QString();
     QTest::newRow("empty key") << u"HKLM\\\\SerialNo"_s << false << machine << QString() << QString();
-    QTest::newRow("other hive") << u"HKEY_USERS\\S-1-5-18\\Software\\Key"_s << false << machine << QString() << QString();
+    QTest::newRow("other hive") << u"HKEY_USERS\\S-1-5-18\\Software\\Key"_s << false << machine << QString()
+                                << QString();
     QTest::newRow("no hive") << u"SOFTWARE\\Vendor\\Key"_s << false << machine << QString() << QString();
     QTest::newRow("dash") << u"-"_s << false << machine << QString() << QString();
     QTest::newRow("NULL") << u"NULL"_s << false << machine << QString() << QString();
@@ -182,13 +192,17 @@ void TestSystemUtils::parsesRegistryPathCells()
 
 void TestSystemUtils::readsRegistryPathInEitherView()
 {
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
     QVERIFY(system);
     const Registry &registry = system->GetRegistry();
     // A 32-bit program's value lies under Wow6432Node, a 64-bit program's does not.
-    QCOMPARE(ReadRegistryPath(registry, u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Garam Soft\\Garam Word\\SerialNo"_s), u"GW-3210-5543-7781"_s);
-    QCOMPARE(ReadRegistryPath(registry, u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Bluefin\\CAD\\LicenseKey"_s), u"BF-2024-7731-0042"_s);
-    QCOMPARE(ReadRegistryPath(registry, u"HKCU\\Software\\Garam Soft\\Garam Word\\Options\\LastFolder"_s), u"D:\\문서"_s);
+    QCOMPARE(ReadRegistryPath(registry, u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Garam Soft\\Garam Word\\SerialNo"_s),
+             u"GW-3210-5543-7781"_s);
+    QCOMPARE(ReadRegistryPath(registry, u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Bluefin\\CAD\\LicenseKey"_s),
+             u"BF-2024-7731-0042"_s);
+    QCOMPARE(ReadRegistryPath(registry, u"HKCU\\Software\\Garam Soft\\Garam Word\\Options\\LastFolder"_s),
+             u"D:\\문서"_s);
     QCOMPARE(ReadRegistryPath(registry, u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Bluefin\\CAD\\Missing"_s), u"-"_s);
     QCOMPARE(ReadRegistryPath(registry, u"-"_s), u"-"_s);
 }
@@ -223,7 +237,8 @@ void TestSystemUtils::fileDatesAreLocalDates()
     file.close();
     const std::time_t created = std::time(nullptr);
     setTimes(path, kEveningOfJune1Utc, 1'500'000'000); // written 2017-07-14
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
     QVERIFY(system);
 
     QCOMPARE(GetFileAccessedDate(*system, u"c:\\program files\\vendor\\APP.EXE"_s), u"2024-06-02"_s);
@@ -238,7 +253,8 @@ void TestSystemUtils::fileDatesOfMissingFilesAreEmpty()
 {
     QTemporaryDir prefix;
     QVERIFY(QDir().mkpath(prefix.filePath(u"drive_c"_s)));
-    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
+    const std::unique_ptr<WinePrefixSystem> system =
+        WinePrefixSystem::Open(prefix.path(), std::make_unique<MemoryRegistry>());
     QVERIFY(system);
     QCOMPARE(GetFileAccessedDate(*system, u"C:\\missing.exe"_s), QString());
     QCOMPARE(GetFileCreatedDate(*system, u"Q:\\missing.exe"_s), QString());

@@ -1,6 +1,6 @@
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "agent/engine/walk/deep_search.h"
+#include "tests/support/memory_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A prefix whose drive C: is drive_c; paths below are relative to drive_c, "/" for folders.
-class PrefixTree {
+class PrefixTree
+{
 public:
     PrefixTree() { QDir(dir_.path()).mkpath(u"drive_c"_s); }
 
@@ -40,7 +41,10 @@ public:
         }
     }
 
-    void Link(const QString &target, const QString &link) const { QVERIFY(QFile::link(target, HostPath(link))); }
+    void Link(const QString &target, const QString &link) const
+    {
+        QVERIFY(QFile::link(target, HostPath(link)));
+    }
 
     std::unique_ptr<WinePrefixSystem> Open() const
     {
@@ -52,12 +56,13 @@ private:
 };
 
 // Records every call as "D <path>" or "F <path>"; onEntry may change the answer or stop the walk.
-class RecordingSearch : public nsHWP::DeepSearch {
+class RecordingSearch : public nsHWP::DeepSearch
+{
 public:
     using DeepSearch::DeepSearch;
 
     QStringList calls;
-    QStringList folders;                            // CurrentFolder at each call
+    QStringList folders;                             // CurrentFolder at each call
     std::function<bool(const FolderEntry &)> answer; // default: true
 
     bool OnFile(const FolderEntry &file) override { return record(u"F "_s, file); }
@@ -73,7 +78,8 @@ private:
 };
 
 // The prefix's system, whose listing of one folder throws, as a failing file system might.
-class ThrowingSystem final : public TargetSystem {
+class ThrowingSystem final : public TargetSystem
+{
 public:
     ThrowingSystem(std::unique_ptr<TargetSystem> inner, QString failingFolder)
         : inner_(std::move(inner)), failingFolder_(std::move(failingFolder))
@@ -86,8 +92,14 @@ public:
     QString GetUserName() const override { return inner_->GetUserName(); }
     QString GetUserFolder() const override { return inner_->GetUserFolder(); }
     const TargetEnvironment &GetEnvironment() const override { return inner_->GetEnvironment(); }
-    std::optional<QString> MapToHostPath(const QString &path) const override { return inner_->MapToHostPath(path); }
-    std::optional<FolderEntry> FindEntry(const QString &path) const override { return inner_->FindEntry(path); }
+    std::optional<QString> MapToHostPath(const QString &path) const override
+    {
+        return inner_->MapToHostPath(path);
+    }
+    std::optional<FolderEntry> FindEntry(const QString &path) const override
+    {
+        return inner_->FindEntry(path);
+    }
     std::optional<QList<FolderEntry>> ListFolder(const QString &folder) const override
     {
         if (folder == failingFolder_)
@@ -102,7 +114,9 @@ private:
 
 bool setDosAttributes(const QString &path, const QByteArray &value)
 {
-    return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(), static_cast<size_t>(value.size()), 0) == 0;
+    return setxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value.constData(),
+                    static_cast<size_t>(value.size()), 0)
+           == 0;
 }
 
 } // namespace
@@ -132,10 +146,12 @@ void TestWalk::depthFirstInNameOrderWithoutRegardToCase()
     const auto system = tree.Open();
     RecordingSearch search(system.get());
     search.Search(u"C:\\"_s);
-    const QStringList expected = {u"D C:\\A"_s, u"D C:\\A\\inner"_s, u"F C:\\A\\inner\\y.txt"_s, u"F C:\\A\\z.exe"_s,
-                                  u"F C:\\a.txt"_s, u"F C:\\b.txt"_s, u"D C:\\C"_s, u"F C:\\c.dat"_s};
+    const QStringList expected = {u"D C:\\A"_s,        u"D C:\\A\\inner"_s, u"F C:\\A\\inner\\y.txt"_s,
+                                  u"F C:\\A\\z.exe"_s, u"F C:\\a.txt"_s,    u"F C:\\b.txt"_s,
+                                  u"D C:\\C"_s,        u"F C:\\c.dat"_s};
     QCOMPARE(search.calls, expected);
-    const QStringList folders = {u"C:\\"_s, u"C:\\A"_s, u"C:\\A\\inner"_s, u"C:\\A"_s, u"C:\\"_s, u"C:\\"_s, u"C:\\"_s, u"C:\\"_s};
+    const QStringList folders = {u"C:\\"_s, u"C:\\A"_s, u"C:\\A\\inner"_s, u"C:\\A"_s,
+                                 u"C:\\"_s, u"C:\\"_s,  u"C:\\"_s,         u"C:\\"_s};
     QCOMPARE(search.folders, folders);
 
     RecordingSearch again(system.get());
@@ -221,9 +237,11 @@ void TestWalk::passedOverByAttribute()
     PrefixTree tree;
     tree.Add({u"system/a.txt"_s, u"temporary.txt"_s, u"compressed.txt"_s, u"hidden/b.txt"_s, u".dot/c.txt"_s,
               u"system.txt"_s, u"plain.txt"_s});
-    const QList<std::pair<QString, QByteArray>> attributes = {
-        {u"system"_s, "0x14"}, {u"temporary.txt"_s, "0x120"}, {u"compressed.txt"_s, "0x820"},
-        {u"hidden"_s, "0x12"}, {u"system.txt"_s, "0x4"}};
+    const QList<std::pair<QString, QByteArray>> attributes = {{u"system"_s, "0x14"},
+                                                              {u"temporary.txt"_s, "0x120"},
+                                                              {u"compressed.txt"_s, "0x820"},
+                                                              {u"hidden"_s, "0x12"},
+                                                              {u"system.txt"_s, "0x4"}};
     for (const auto &[path, value] : attributes) {
         if (!setDosAttributes(tree.HostPath(path), value))
             QSKIP("this file system keeps no user extended attributes");
@@ -241,10 +259,10 @@ void TestWalk::linkedFoldersAreNotFollowed()
     QVERIFY(QDir(outside.path()).mkpath(u"out"_s));
     PrefixTree tree;
     tree.Add({u"a/real.txt"_s, u"b/other.txt"_s});
-    tree.Link(tree.HostPath(u"b"_s), u"a/to-b"_s);         // to a sibling: b would be walked twice
-    tree.Link(tree.HostPath(u"a"_s), u"b/to-a"_s);         // ... and back: an endless walk
-    tree.Link(tree.HostPath(QString()), u"a/to-root"_s);   // to a folder above
-    tree.Link(outside.path(), u"a/to-outside"_s);          // out of the inspected system
+    tree.Link(tree.HostPath(u"b"_s), u"a/to-b"_s);       // to a sibling: b would be walked twice
+    tree.Link(tree.HostPath(u"a"_s), u"b/to-a"_s);       // ... and back: an endless walk
+    tree.Link(tree.HostPath(QString()), u"a/to-root"_s); // to a folder above
+    tree.Link(outside.path(), u"a/to-outside"_s);        // out of the inspected system
     tree.Link(tree.HostPath(u"b/other.txt"_s), u"a/file-link.txt"_s);
     const auto system = tree.Open();
     RecordingSearch search(system.get());

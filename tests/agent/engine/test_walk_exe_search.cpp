@@ -1,11 +1,11 @@
+#include "agent/engine/scan/exe_file_name.h"
+#include "agent/engine/scan/font_exe_search.h"
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/wine_prefix_system.h"
-#include "agent/engine/scan/exe_file_name.h"
-#include "agent/engine/scan/font_exe_search.h"
 #include "common/datafile/file_ipt.h"
+#include "tests/support/memory_registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,13 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Posted {
+struct Posted
+{
     int message;
     qint64 param;
     QString text;
 };
 
-class Receiver : public QObject {
+class Receiver : public QObject
+{
 public:
     QList<Posted> posted;
 
@@ -52,7 +54,8 @@ protected:
 
 // A prefix whose drive C: is drive_c holding the given files ("/" at the end: a folder), and a run
 // state prepared for it with a receiver.
-class ExeSearchFixture {
+class ExeSearchFixture
+{
 public:
     explicit ExeSearchFixture(const QStringList &paths)
     {
@@ -66,7 +69,8 @@ public:
         }
         system_ = WinePrefixSystem::Open(dir_.path(), std::make_unique<MemoryRegistry>());
         DriveBlock drives{u'C'};
-        QVERIFY(state.InitScan(&receiver, &file_, ScanOptions(), &drives, dir_.filePath(u"pc.ipt"_s), u"C:\\Windows"_s));
+        QVERIFY(state.InitScan(&receiver, &file_, ScanOptions(), &drives, dir_.filePath(u"pc.ipt"_s),
+                               u"C:\\Windows"_s));
         state.ResetRunCounters();
     }
 
@@ -74,11 +78,14 @@ public:
     QStringList WalkDrive(const std::function<void(const FolderEntry &)> &alsoOnFile = nullptr)
     {
         QStringList checked;
-        FontExeSearch search(state, [&checked, &alsoOnFile](const FolderEntry &file) {
-            checked.append(file.windowsPath);
-            if (alsoOnFile)
-                alsoOnFile(file);
-        }, system_.get());
+        FontExeSearch search(
+            state,
+            [&checked, &alsoOnFile](const FolderEntry &file) {
+                checked.append(file.windowsPath);
+                if (alsoOnFile)
+                    alsoOnFile(file);
+            },
+            system_.get());
         search.Search(u"C:\\"_s);
         return checked;
     }
@@ -114,8 +121,8 @@ private Q_SLOTS:
 
 void TestWalkExeSearch::everyFileIsCheckedAndCounted()
 {
-    ExeSearchFixture fixture({u"Program Files/App/app.exe"_s, u"Program Files/App/readme.txt"_s, u"setup.EXE"_s,
-                              u"Empty/"_s});
+    ExeSearchFixture fixture(
+        {u"Program Files/App/app.exe"_s, u"Program Files/App/readme.txt"_s, u"setup.EXE"_s, u"Empty/"_s});
     QCOMPARE(fixture.WalkDrive(), (QStringList{u"C:\\Program Files\\App\\app.exe"_s,
                                                u"C:\\Program Files\\App\\readme.txt"_s, u"C:\\setup.EXE"_s}));
     QCOMPARE(fixture.state.Counters().files, 3u);
@@ -153,7 +160,8 @@ void TestWalkExeSearch::progressStepsForFirstAndSecondLevel()
 void TestWalkExeSearch::stopEndsTheWalkAtTheNextFile()
 {
     ExeSearchFixture fixture({u"a/1.exe"_s, u"a/2.exe"_s, u"b/c/d/"_s, u"e/3.exe"_s});
-    const QStringList checked = fixture.WalkDrive([&fixture](const FolderEntry &) { fixture.state.StopRun(); });
+    const QStringList checked =
+        fixture.WalkDrive([&fixture](const FolderEntry &) { fixture.state.StopRun(); });
     QCOMPARE(checked, QStringList{u"C:\\a\\1.exe"_s});
     QCOMPARE(fixture.state.Counters().files, 1u);
     QCOMPARE(fixture.state.Counters().folders, 1u);
@@ -164,7 +172,8 @@ void TestWalkExeSearch::fileStatusesAreThrottled_data()
     QTest::addColumn<qint64>("sinceLastMs");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("3000 ms since the last: the first of two files") << qint64(3000) << QStringList{u"first.exe"_s};
+    QTest::newRow("3000 ms since the last: the first of two files")
+        << qint64(3000) << QStringList{u"first.exe"_s};
     QTest::newRow("2500 ms since the last: none") << qint64(2500) << QStringList();
 }
 
@@ -188,7 +197,8 @@ void TestWalkExeSearch::folderStatusesAreThrottled_data()
     QTest::addColumn<qint64>("sinceLastMs");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("2000 ms since the last: the first of four folders") << qint64(2000) << QStringList{u"C:\\a"_s};
+    QTest::newRow("2000 ms since the last: the first of four folders")
+        << qint64(2000) << QStringList{u"C:\\a"_s};
     QTest::newRow("1500 ms since the last: none") << qint64(1500) << QStringList();
 }
 

@@ -1,7 +1,7 @@
 #include "agent/engine/system/current_target_system.h"
-#include "tests/support/memory_registry.h"
 #include "agent/engine/system/system_folders.h"
 #include "agent/engine/system/wine_prefix_system.h"
+#include "tests/support/memory_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,8 @@ std::unique_ptr<WinePrefixSystem> openSample()
     return system;
 }
 
-std::unique_ptr<WinePrefixSystem> withRegistry(const QTemporaryDir &prefix, std::unique_ptr<MemoryRegistry> registry)
+std::unique_ptr<WinePrefixSystem> withRegistry(const QTemporaryDir &prefix,
+                                               std::unique_ptr<MemoryRegistry> registry)
 {
     return WinePrefixSystem::Open(prefix.path(), std::move(registry));
 }
@@ -75,16 +76,19 @@ void TestWinePrefixSystem::environmentComesFromTheTarget_data()
     QTest::newRow("ProgramFiles of a 32-bit program") << u"ProgramFiles"_s << u"C:\\Program Files (x86)"_s;
     QTest::newRow("ProgramFiles(x86)") << u"ProgramFiles(x86)"_s << u"C:\\Program Files (x86)"_s;
     QTest::newRow("ProgramW6432") << u"ProgramW6432"_s << u"C:\\Program Files"_s;
-    QTest::newRow("CommonProgramFiles") << u"CommonProgramFiles"_s << u"C:\\Program Files (x86)\\Common Files"_s;
+    QTest::newRow("CommonProgramFiles")
+        << u"CommonProgramFiles"_s << u"C:\\Program Files (x86)\\Common Files"_s;
     QTest::newRow("CommonProgramW6432") << u"CommonProgramW6432"_s << u"C:\\Program Files\\Common Files"_s;
     QTest::newRow("ProgramData from the profile list") << u"ProgramData"_s << u"C:\\ProgramData"_s;
     QTest::newRow("PUBLIC") << u"PUBLIC"_s << u"C:\\users\\Public"_s;
     QTest::newRow("system variable, expanded") << u"ComSpec"_s << u"C:\\windows\\system32\\cmd.exe"_s;
-    QTest::newRow("system PATH") << u"PATH"_s << u"C:\\windows\\system32;C:\\windows;C:\\windows\\system32\\wbem"_s;
+    QTest::newRow("system PATH") << u"PATH"_s
+                                 << u"C:\\windows\\system32;C:\\windows;C:\\windows\\system32\\wbem"_s;
     QTest::newRow("USERPROFILE") << u"USERPROFILE"_s << u"C:\\users\\gildong"_s;
     QTest::newRow("HOMEPATH") << u"HOMEPATH"_s << u"\\users\\gildong"_s;
     QTest::newRow("LOCALAPPDATA") << u"LOCALAPPDATA"_s << u"C:\\users\\gildong\\AppData\\Local"_s;
-    QTest::newRow("user's TEMP wins over the system's") << u"TEMP"_s << u"C:\\users\\gildong\\AppData\\Local\\Temp"_s;
+    QTest::newRow("user's TEMP wins over the system's")
+        << u"TEMP"_s << u"C:\\users\\gildong\\AppData\\Local\\Temp"_s;
     QTest::newRow("nothing from the Linux process") << u"HOME"_s << QString();
 }
 
@@ -102,7 +106,8 @@ void TestWinePrefixSystem::expandsOnlyWhatTheTargetSets_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expanded");
 
-    QTest::newRow("App Paths value") << u"%ProgramFiles%\\Pebble\\pebblezip.exe"_s << u"C:\\Program Files (x86)\\Pebble\\pebblezip.exe"_s;
+    QTest::newRow("App Paths value") << u"%ProgramFiles%\\Pebble\\pebblezip.exe"_s
+                                     << u"C:\\Program Files (x86)\\Pebble\\pebblezip.exe"_s;
     QTest::newRow("two variables") << u"%SystemDrive%%HOMEPATH%"_s << u"C:\\users\\gildong"_s;
     QTest::newRow("unset variable kept") << u"%NoSuchThing%\\a"_s << u"%NoSuchThing%\\a"_s;
     QTest::newRow("single percent sign kept") << u"100% sure"_s << u"100% sure"_s;
@@ -122,7 +127,8 @@ void TestWinePrefixSystem::systemWithOneRegistryView()
 {
     QTemporaryDir prefix;
     auto registry = std::make_unique<MemoryRegistry>();
-    registry->SetString(RegistryRoot::LocalMachine, u"Software\\Microsoft\\Windows\\CurrentVersion"_s, u"ProgramFilesDir"_s, u"C:\\Programme"_s);
+    registry->SetString(RegistryRoot::LocalMachine, u"Software\\Microsoft\\Windows\\CurrentVersion"_s,
+                        u"ProgramFilesDir"_s, u"C:\\Programme"_s);
     const std::unique_ptr<WinePrefixSystem> system = withRegistry(prefix, std::move(registry));
     QVERIFY(system);
     QCOMPARE(system->GetEnvironmentVariable(u"ProgramFiles"_s), u"C:\\Programme"_s);
@@ -163,13 +169,15 @@ void TestWinePrefixSystem::fontFoldersFollowTheWindowsFolder()
     registry->SetString(RegistryRoot::LocalMachine, kCurrentVersion, u"SystemRoot"_s, u"D:\\WinNT"_s);
     const std::unique_ptr<WinePrefixSystem> system = withRegistry(prefix, std::move(registry));
     QVERIFY(system);
-    QCOMPARE(system->GetFontFolders(), (QStringList{u"D:\\WinNT\\Fonts"_s,
-        u"D:\\users\\"_s + HostUserName() + u"\\AppData\\Local\\Microsoft\\Windows\\Fonts"_s}));
+    QCOMPARE(system->GetFontFolders(),
+             (QStringList{u"D:\\WinNT\\Fonts"_s, u"D:\\users\\"_s + HostUserName()
+                                                     + u"\\AppData\\Local\\Microsoft\\Windows\\Fonts"_s}));
 
     const std::unique_ptr<WinePrefixSystem> sample = openSample();
     QVERIFY(sample);
-    QCOMPARE(sample->GetFontFolders(), (QStringList{u"C:\\windows\\Fonts"_s,
-        u"C:\\users\\gildong\\AppData\\Local\\Microsoft\\Windows\\Fonts"_s}));
+    QCOMPARE(sample->GetFontFolders(),
+             (QStringList{u"C:\\windows\\Fonts"_s,
+                          u"C:\\users\\gildong\\AppData\\Local\\Microsoft\\Windows\\Fonts"_s}));
     for (const QString &folder : sample->GetFontFolders())
         QVERIFY2(sample->ListFolder(folder).value_or(QList<FolderEntry>()).size() > 0, qPrintable(folder));
 }
@@ -177,7 +185,8 @@ void TestWinePrefixSystem::fontFoldersFollowTheWindowsFolder()
 void TestWinePrefixSystem::userFolderWithoutProfileEntry()
 {
     MemoryRegistry registry;
-    registry.SetValue(RegistryRoot::LocalMachine, kCurrentVersion + u"\\ProfileList"_s, u"ProfilesDirectory"_s,
+    registry.SetValue(RegistryRoot::LocalMachine, kCurrentVersion + u"\\ProfileList"_s,
+                      u"ProfilesDirectory"_s,
                       RegistryValue::FromString(u"%SystemDrive%\\Profiles"_s, kRegExpandString));
     QCOMPARE(FindUserFolder(registry, u"S-1-5-21-1"_s, u"kim"_s, u"E:\\windows"_s), u"E:\\Profiles\\kim"_s);
     QCOMPARE(FindUserFolder(MemoryRegistry(), QString(), u"kim"_s, u"C:\\windows"_s), u"C:\\users\\kim"_s);

@@ -1,8 +1,8 @@
 #include "agent/app/core/results/csv_export.h"
 
-#include "common/prompt/user_prompt.h"
 #include "common/platform/atomic_write.h"
 #include "common/platform/debug_log.h"
+#include "common/prompt/user_prompt.h"
 #include "common/text/cell_text.h"
 #include "common/text/code_page.h"
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString kCsvHeading =
-    QStringLiteral("순번,구분,유형,저작권사,프로그램명,제품시리얼,설치일,최종사용일,실행파일명,파일경로,비고,라이선스,레지스트리\n");
+const QString kCsvHeading = QStringLiteral("순번,구분,유형,저작권사,프로그램명,제품시리얼,설치일,최종사용일,"
+                                           "실행파일명,파일경로,비고,라이선스,레지스트리\n");
 
 // A cell never breaks its line or its row: line breaks become blanks, commas full stops.
 QString csvCell(const QString &cell)

@@ -13,7 +13,7 @@ constexpr int kCheckerFieldCount = 5;
 } // namespace
 
 std::optional<FindingRow> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
-                                               const AccessedDateLookup &accessedDate)
+                                                  const AccessedDateLookup &accessedDate)
 {
     const qsizetype end = payload.indexOf('\0');
     QString text = FromCp949(end < 0 ? payload : payload.left(end));

@@ -18,4 +18,4 @@ using AccessedDateLookup = std::function<QString(const QString &windowsPath)>;
 // The finding for the result list: a row of kind "9" in the Fonts folder under windowsFolder;
 // empty unless the payload holds exactly five fields. Every field is flattened.
 std::optional<FindingRow> BuildFontCheckerFinding(const QByteArray &payload, const QString &windowsFolder,
-                                               const AccessedDateLookup &accessedDate);
+                                                  const AccessedDateLookup &accessedDate);

@@ -1,7 +1,7 @@
 #include "agent/app/core/results/result_link.h"
 
-#include "common/results/result_row.h"
 #include "agent/engine/system/target_system.h"
+#include "common/results/result_row.h"
 
 #include <algorithm>
 
@@ -11,7 +11,8 @@ constexpr qsizetype kMaxUrlLength = 2048;
 
 bool isOneWord(const QString &text)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
 }
 
 QString fullPath(const QString &folder, const QString &exeFile)
@@ -34,8 +35,8 @@ std::optional<QUrl> WebLinkUrl(const QString &link)
     return url;
 }
 
-ResultLinkAction DecideResultLink(int column, const QString &link, const QString &folder, const QString &exeFile,
-                                  const ExistingFolderLookup &existingFolder)
+ResultLinkAction DecideResultLink(int column, const QString &link, const QString &folder,
+                                  const QString &exeFile, const ExistingFolderLookup &existingFolder)
 {
     if (column == kResultCompany) {
         const std::optional<QUrl> url = WebLinkUrl(link);

@@ -16,8 +16,8 @@ struct ResultLinkAction
     enum Kind { Nothing, OpenUrl, OpenFolder, ShowMessage };
 
     Kind kind = Nothing;
-    QUrl url;       // OpenUrl
-    QString folder; // OpenFolder: the host folder
+    QUrl url;        // OpenUrl
+    QString folder;  // OpenFolder: the host folder
     QString message; // ShowMessage
 };
 
@@ -32,8 +32,8 @@ std::optional<QUrl> WebLinkUrl(const QString &link);
 
 // Decides the action of a double click on column of a row with the given link, folder (column 9)
 // and executable name (column 8).
-ResultLinkAction DecideResultLink(int column, const QString &link, const QString &folder, const QString &exeFile,
-                                  const ExistingFolderLookup &existingFolder);
+ResultLinkAction DecideResultLink(int column, const QString &link, const QString &folder,
+                                  const QString &exeFile, const ExistingFolderLookup &existingFolder);
 
 // The lookup of existing folders on system (which must outlive it).
 ExistingFolderLookup ExistingFolderOn(const TargetSystem &system);

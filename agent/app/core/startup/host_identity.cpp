@@ -15,7 +15,7 @@ bool isInUse(const QNetworkInterface &face)
 {
     const auto flags = face.flags();
     return flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-        && !flags.testFlag(QNetworkInterface::IsLoopBack);
+           && !flags.testFlag(QNetworkInterface::IsLoopBack);
 }
 
 } // namespace

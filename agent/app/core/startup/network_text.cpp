@@ -34,7 +34,8 @@ QString AdapterListText(const QList<QNetworkInterface> &adapters)
 
 QString NetworkText(const QString &externalIpUrl, const ReachabilityCheck &isServerReachable)
 {
-    const QString external = isServerReachable(kReachabilityTimeoutMs) ? GetExternalIpText(externalIpUrl) : kExternalIpOffline;
+    const QString external =
+        isServerReachable(kReachabilityTimeoutMs) ? GetExternalIpText(externalIpUrl) : kExternalIpOffline;
     return external + AdapterListText(QNetworkInterface::allInterfaces());
 }
 

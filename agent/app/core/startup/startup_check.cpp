@@ -1,14 +1,14 @@
 #include "agent/app/core/startup/startup_check.h"
 
 #include "agent/app/core/agent_dialog_texts.h"
-#include "common/settings/agent_settings.h"
-#include "common/prompt/user_prompt.h"
 #include "common/datafile/data_files.h"
 #include "common/net/connection_check.h"
 #include "common/net/server_settings.h"
 #include "common/net/update_server.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
+#include "common/prompt/user_prompt.h"
+#include "common/settings/agent_settings.h"
 #include "common/text/number_text.h"
 #include "common/text/time_text.h"
 
@@ -33,13 +33,15 @@ QString loadDataFiles(StartupCheckHost &host, const QString &latestUpdateDate)
         return {};
     }
     if (checklist->CheckList()->GetRowCount() > 0)
-        host.OnChecklistVersion(checklist->CheckList()->GetValue(0, QStringLiteral("VERSION")), latestUpdateDate);
+        host.OnChecklistVersion(checklist->CheckList()->GetValue(0, QStringLiteral("VERSION")),
+                                latestUpdateDate);
     return checklist->GetVersion();
 }
 
 int readTimeout(ProfileFile &settings)
 {
-    const QString text = settings.ReadString(kSettingSection, kTimeoutKey, kDefaultTimeout, kSettingTextBuffer);
+    const QString text =
+        settings.ReadString(kSettingSection, kTimeoutKey, kDefaultTimeout, kSettingTextBuffer);
     WriteAgentSetting(settings, kTimeoutKey, text);
     return std::max(0, ParseInt(text));
 }
@@ -84,7 +86,8 @@ void RunStartupCheck(StartupCheckHost &host, bool straight, const QString &today
 {
     host.ShowTrayBalloon(QString());
     ProfileFile settings = QmkSettingFile();
-    const QString latestUpdateDate = settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer);
+    const QString latestUpdateDate =
+        settings.ReadString(kSettingSection, kLatestUpdateDateKey, u"", kUpdateDateBuffer);
     const QString updateFlag = settings.ReadString(kSettingSection, kUpdateFlagKey, u"", kSettingTextBuffer);
     const QString localDate = loadDataFiles(host, latestUpdateDate);
     const int timeoutMs = readTimeout(settings);

@@ -18,7 +18,8 @@ bool holdsNameBreaker(const QString &text)
 
 bool holdsControl(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -34,7 +35,8 @@ QString CheckFileSearchQuery(const FileSearchQuery &query)
     return QString();
 }
 
-FileSearchResult SearchFiles(const TargetSystem &system, const FileSearchQuery &query, const FileSearchLimits &limits)
+FileSearchResult SearchFiles(const TargetSystem &system, const FileSearchQuery &query,
+                             const FileSearchLimits &limits)
 {
     FileSearchResult result;
     QQueue<QString> folders;

@@ -24,8 +24,8 @@ struct FileSearchLimits
 
 struct FileSearchResult
 {
-    QList<FolderEntry> found; // in walk order: a folder's entries before those of its subfolders
-    bool complete = true;     // false when a limit stopped the search
+    QList<FolderEntry> found;   // in walk order: a folder's entries before those of its subfolders
+    bool complete = true;       // false when a limit stopped the search
     bool folderMissing = false; // the folder could not be listed
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/user/user_data.h"
 #include "agent/engine/fontscan/font_scan_request.h"
+#include "common/user/user_data.h"
 
 // What the document font search dialog collects: the user data and one document or one folder.
 

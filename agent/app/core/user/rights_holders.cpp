@@ -14,7 +14,8 @@ QStringList RightsHoldersOf(const CTableMulti &checkList)
     QStringList holders;
     for (int row = 0; row < checkList.GetRowCount(); ++row) {
         const QString holder = checkList.GetValue(row, column);
-        if (holder.trimmed().isEmpty() || holder == u"-" || holder == CTable::kErrorOutOfBounds || seen.contains(holder))
+        if (holder.trimmed().isEmpty() || holder == u"-" || holder == CTable::kErrorOutOfBounds
+            || seen.contains(holder))
             continue;
         seen.insert(holder);
         holders << holder;

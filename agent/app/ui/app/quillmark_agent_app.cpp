@@ -1,8 +1,6 @@
 #include "agent/app/ui/app/quillmark_agent_app.h"
 
-#include "common/platform/single_instance_lock.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/prompt/user_prompt.h"
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/data_files.h"
 #include "common/net/version_check.h"
@@ -10,6 +8,8 @@
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/platform/single_instance_lock.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,7 +22,8 @@ const QString kWebArgument = QStringLiteral("web");
 bool runAutoUpdate()
 {
     const QString exeFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return RunAutoUpdate(QString::fromUtf16(kAgentModuleType), exeFileName, CQuillmarkAgentApp::kProgramVersion)
+    return RunAutoUpdate(QString::fromUtf16(kAgentModuleType), exeFileName,
+                         CQuillmarkAgentApp::kProgramVersion)
            == AutoUpdateOutcome::UpdaterStarted;
 }
 

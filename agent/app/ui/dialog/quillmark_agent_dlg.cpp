@@ -1,19 +1,12 @@
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 
-#include "widgets/list/qmk_list_ctrl.h"
-#include "agent/app/ui/about/about_dlg.h"
-#include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/core/startup/checklist_version.h"
+#include "agent/app/ui/about/about_dlg.h"
+#include "agent/app/ui/dialog/agent_dialog_ids.h"
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 #include "agent/app/ui/dialogs/user_dlg.h"
-#include "widgets/prompt/message_box_prompt.h"
-#include "common/results/result_row.h"
-#include "common/transfer/send_ipt_to_console.h"
-#include "widgets/update/db_update_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "widgets/buttons/gdip_button.h"
-#include "widgets/progress/progress_ctrl_with_text.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "common/datafile/file_ipt.h"
@@ -22,7 +15,14 @@
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/results/result_row.h"
+#include "common/transfer/send_ipt_to_console.h"
 #include "common/transfer/transfer_token.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/qmk_list_ctrl.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
+#include "widgets/prompt/message_box_prompt.h"
+#include "widgets/update/db_update_dlg.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -49,9 +49,10 @@ struct ResultListColumn
 
 // The result list's columns; "최종사용일" is hidden.
 constexpr ResultListColumn kResultColumns[] = {
-    {u"순번", 60},       {u"구분", 60},     {u"유형", 60},       {u"저작권사", 100}, {u"프로그램명", 120},
-    {u"제품시리얼", 100}, {u"설치일", 80},   {u"최종사용일", 0},  {u"실행파일명", 100}, {u"파일경로", 150},
-    {u"비고", 60},       {u"라이선스", 100}, {u"레지스트리", 100},
+    {u"순번", 60},        {u"구분", 60},        {u"유형", 60},   {u"저작권사", 100},
+    {u"프로그램명", 120}, {u"제품시리얼", 100}, {u"설치일", 80}, {u"최종사용일", 0},
+    {u"실행파일명", 100}, {u"파일경로", 150},   {u"비고", 60},   {u"라이선스", 100},
+    {u"레지스트리", 100},
 };
 
 constexpr int kHeaderHeight = 56;
@@ -95,12 +96,13 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, UserPrompt *prompt)
       m_ownPrompt(prompt ? nullptr : std::make_unique<MessageBoxPrompt>(this)),
       m_prompt(prompt ? prompt : m_ownPrompt.get()),
       m_checklistUpdater(runDownloadDialog),
-      m_userDataSource([this](const UserData &suggested, const QStringList &drives) -> std::optional<UserData> {
-          CUserDlg user(suggested, drives, *m_prompt, this);
-          if (user.exec() != QDialog::Accepted)
-              return std::nullopt;
-          return user.Result();
-      }),
+      m_userDataSource(
+          [this](const UserData &suggested, const QStringList &drives) -> std::optional<UserData> {
+              CUserDlg user(suggested, drives, *m_prompt, this);
+              if (user.exec() != QDialog::Accepted)
+                  return std::nullopt;
+              return user.Result();
+          }),
       m_fontSearchSource([this](const UserData &suggested) -> std::optional<FontSearchInput> {
           CHwpPdfDlg search(suggested, *m_prompt, this);
           if (search.exec() != QDialog::Accepted)
@@ -108,7 +110,8 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, UserPrompt *prompt)
           return FontSearchInput{search.Result(), search.Request()};
       }),
       m_iptSender([this](const QString &path) {
-          return SendIptToConsole(path, {m_transfer.ip, m_transfer.port, ReadTransferToken(QmkSettingFile())});
+          return SendIptToConsole(path,
+                                  {m_transfer.ip, m_transfer.port, ReadTransferToken(QmkSettingFile())});
       }),
       m_desktopOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
@@ -199,16 +202,21 @@ void CQuillmarkAgentDlg::buildLayout()
     connect(m_buttons.value(kMinimize), &QAbstractButton::clicked, this, &QWidget::showMinimized);
     connect(m_buttons.value(kDetail), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleDetail);
     connect(m_buttons.value(kFont), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleFont);
-    connect(m_buttons.value(kFontOnly), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleFontOnly);
-    connect(m_buttons.value(kDocumentFont), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnToggleDocumentFont);
-    connect(m_buttons.value(kSelectCompany), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnSelectCompany);
+    connect(m_buttons.value(kFontOnly), &QAbstractButton::clicked, this,
+            &CQuillmarkAgentDlg::OnToggleFontOnly);
+    connect(m_buttons.value(kDocumentFont), &QAbstractButton::clicked, this,
+            &CQuillmarkAgentDlg::OnToggleDocumentFont);
+    connect(m_buttons.value(kSelectCompany), &QAbstractButton::clicked, this,
+            &CQuillmarkAgentDlg::OnSelectCompany);
     connect(m_buttons.value(kExportCsv), &QAbstractButton::clicked, this, &CQuillmarkAgentDlg::OnExportCsv);
 
     m_resultList->SetTextColourRule(registryRowColour);
-    m_resultList->SetDoubleClickHandler([this](CQmkListCtrl &, const CQmkListClick &click) { OnListDblClk(click); });
+    m_resultList->SetDoubleClickHandler(
+        [this](CQmkListCtrl &, const CQmkListClick &click) { OnListDblClk(click); });
     m_resultList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_resultList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) { m_listMenu->popup(m_resultList->viewport()->mapToGlobal(position)); });
+    connect(m_resultList, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        m_listMenu->popup(m_resultList->viewport()->mapToGlobal(position));
+    });
 }
 
 void CQuillmarkAgentDlg::createActions()
@@ -220,10 +228,12 @@ void CQuillmarkAgentDlg::createActions()
         return action;
     };
     QAction *open = command(kCmdOpenIpt, kOpenFileMenuText, &CQuillmarkAgentDlg::OnOpenIptCommand);
-    QAction *update = command(kCmdUpdateChecklist, kUpdateChecklistMenuText, &CQuillmarkAgentDlg::OnUpdateChecklist);
+    QAction *update =
+        command(kCmdUpdateChecklist, kUpdateChecklistMenuText, &CQuillmarkAgentDlg::OnUpdateChecklist);
     QAction *search = command(kCmdSearchFile, kSearchFileMenuText, &CQuillmarkAgentDlg::OnSearchFile);
     QAction *about = command(kCmdAbout, kAboutMenuText, &CQuillmarkAgentDlg::OnAbout);
-    QAction *transfer = command(kCmdTransferSetting, kTransferSettingMenuText, &CQuillmarkAgentDlg::OnTransferSetting);
+    QAction *transfer =
+        command(kCmdTransferSetting, kTransferSettingMenuText, &CQuillmarkAgentDlg::OnTransferSetting);
     QAction *expand = command(kCmdListExpand, kListExpandMenuText, &CQuillmarkAgentDlg::OnListExpand);
     QAction *trayQuit = command(kCmdTrayQuit, kTrayQuitMenuText, &CQuillmarkAgentDlg::QuitProgram);
     command(kCmdDocumentFontSearch, QString(), &CQuillmarkAgentDlg::OnDocumentFontSearch);
@@ -286,7 +296,8 @@ void CQuillmarkAgentDlg::createFolders()
 {
     const QString checkOut = CheckOutFolder();
     bool created = CreateFolder(checkOut);
-    for (const char16_t *name : {kIptFolder, kTlsFolder, kRstFolder, kLogsFolder, kTmpIptFolder, kTmpTlsFolder, kTmpRstFolder})
+    for (const char16_t *name :
+         {kIptFolder, kTlsFolder, kRstFolder, kLogsFolder, kTmpIptFolder, kTmpTlsFolder, kTmpRstFolder})
         created = CreateFolder(checkOut + QString::fromUtf16(name)) && created;
     if (!created)
         DebugLog(QStringLiteral("cannot create the folders under %1").arg(checkOut));
@@ -295,7 +306,8 @@ void CQuillmarkAgentDlg::createFolders()
 void CQuillmarkAgentDlg::createResultColumns()
 {
     for (const ResultListColumn &column : kResultColumns)
-        m_resultList->InsertColumn(m_resultList->ColumnCount(), QString::fromUtf16(column.title), column.width);
+        m_resultList->InsertColumn(m_resultList->ColumnCount(), QString::fromUtf16(column.title),
+                                   column.width);
 }
 
 void CQuillmarkAgentDlg::readUpdateFlag()
@@ -316,7 +328,8 @@ bool CQuillmarkAgentDlg::event(QEvent *event)
         OnChecklistVersion(version->Version(), version->Date());
         return true;
     }
-    if (const auto *message = dynamic_cast<const InspectEvent *>(event); message && handleRunMessage(*message))
+    if (const auto *message = dynamic_cast<const InspectEvent *>(event);
+        message && handleRunMessage(*message))
         return true;
     return QDialog::event(event);
 }
@@ -381,7 +394,8 @@ void CQuillmarkAgentDlg::paintEvent(QPaintEvent *)
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(16, 0, width() - 32, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
+    painter.drawText(QRect(16, 0, width() - 32, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     windowTitle());
 }
 
 void CQuillmarkAgentDlg::mousePressEvent(QMouseEvent *event)

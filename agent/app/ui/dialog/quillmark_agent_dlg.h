@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/settings/agent_settings.h"
 #include "agent/app/core/startup/startup_check.h"
+#include "common/settings/agent_settings.h"
 
-#include "common/user/user_data.h"
 #include "agent/engine/fontscan/font_scan_request.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "common/user/user_data.h"
 
 #include <QDialog>
 #include <QHash>
@@ -43,7 +43,8 @@ public:
     using ChecklistUpdater = std::function<void(CQuillmarkAgentDlg &dialog)>;
     // Asks for the user data of a software inspection, given the suggested data and the drives of
     // the inspected system; nothing when the user cancels.
-    using UserDataSource = std::function<std::optional<UserData>(const UserData &suggested, const QStringList &drives)>;
+    using UserDataSource =
+        std::function<std::optional<UserData>(const UserData &suggested, const QStringList &drives)>;
     // What a document font search asks: the user data and the document or folder to search.
     struct FontSearchInput
     {

@@ -1,11 +1,11 @@
 #include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/prompt/user_prompt.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
 #include "common/datafile/ipt_package_rows.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/module_folder.h"
+#include "common/prompt/user_prompt.h"
 
 namespace {
 

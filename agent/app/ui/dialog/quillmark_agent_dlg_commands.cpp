@@ -1,17 +1,17 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/core/agent_dialog_texts.h"
-#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/core/user/rights_holders.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/ui/dialogs/search_file_dlg.h"
 #include "agent/app/ui/dialogs/select_copy_dlg.h"
-#include "common/prompt/user_prompt.h"
 #include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "widgets/buttons/gdip_button.h"
-#include "widgets/list/list_expand_dlg.h"
 #include "agent/engine/system/current_target_system.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_checklist.h"
+#include "common/prompt/user_prompt.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/list_expand_dlg.h"
+#include "widgets/list/qmk_list_ctrl.h"
 
 #include <QSystemTrayIcon>
 
@@ -110,7 +110,8 @@ void CQuillmarkAgentDlg::OnSearchFile()
 
 void CQuillmarkAgentDlg::OnTransferSetting()
 {
-    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return m_iptSender(path); }, *m_prompt, this);
+    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return m_iptSender(path); },
+                                             *m_prompt, this);
     if (setting.exec() != QDialog::Accepted)
         return;
     m_transfer.ip = setting.Address();

@@ -1,16 +1,16 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/core/agent_dialog_texts.h"
-#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/prompt/user_prompt.h"
+#include "agent/app/core/file_transfer_texts.h"
 #include "agent/app/core/results/csv_export.h"
 #include "agent/app/core/results/result_link.h"
-#include "common/results/result_row.h"
-#include "agent/app/core/file_transfer_texts.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
 #include "common/datafile/file_ipt.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/module_folder.h"
+#include "common/prompt/user_prompt.h"
+#include "common/results/result_row.h"
+#include "widgets/list/qmk_list_ctrl.h"
 
 #include <QFileInfo>
 
@@ -110,9 +110,9 @@ void CQuillmarkAgentDlg::OnListDblClk(const CQmkListClick &click)
     const CQmkListItem &item = *click.item;
     const TargetSystem *system = GetTargetSystem();
     const ExistingFolderLookup noFolders = [](const QString &) { return std::optional<QString>(); };
-    const ResultLinkAction action = DecideResultLink(click.column, item.GetTag(), item.GetText(kResultPath),
-                                                     item.GetText(kResultExeFile),
-                                                     system ? ExistingFolderOn(*system) : noFolders);
+    const ResultLinkAction action =
+        DecideResultLink(click.column, item.GetTag(), item.GetText(kResultPath), item.GetText(kResultExeFile),
+                         system ? ExistingFolderOn(*system) : noFolders);
     switch (action.kind) {
     case ResultLinkAction::OpenUrl:
         openOnDesktop(action.url);

@@ -1,7 +1,7 @@
 #include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/prompt/user_prompt.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>

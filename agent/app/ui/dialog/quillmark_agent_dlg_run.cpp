@@ -1,15 +1,15 @@
-#include "widgets/list/qmk_list_ctrl.h"
 #include "agent/app/core/agent_dialog_texts.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
-#include "common/results/result_row.h"
 #include "agent/app/ui/widgets/agent_buttons.h"
-#include "widgets/buttons/gdip_button.h"
-#include "widgets/progress/progress_ctrl_with_text.h"
 #include "agent/engine/scan/inspect_event_finding.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "common/datafile/data_files.h"
 #include "common/event/inspect_event.h"
+#include "common/results/result_row.h"
+#include "widgets/buttons/gdip_button.h"
+#include "widgets/list/qmk_list_ctrl.h"
+#include "widgets/progress/progress_ctrl_with_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,19 +34,36 @@ int clampedToInt(qint64 value)
 bool CQuillmarkAgentDlg::handleRunMessage(const InspectEvent &message)
 {
     switch (message.Message()) {
-    case kMsgScanStarted: OnScanStarted(message.Text()); return true;
-    case kMsgWalkEnded: OnScanButtonsReset(); return true;
-    case kMsgChecklistError: OnScanNotice(message.Param(), message.Text()); return true;
-    case kMsgStatus: OnScanStatus(message.Text()); return true;
-    case kMsgProgress: OnScanProgressStep(message.Param(), message.Text()); return true;
-    case kMsgSaveState: OnScanPhase(message.Param()); return true;
-    case kMsgProgressRange: OnScanProgressRange(message.Param()); return true;
-    case kMsgEndedWithoutResult: OnScanCancelled(); return true;
+    case kMsgScanStarted:
+        OnScanStarted(message.Text());
+        return true;
+    case kMsgWalkEnded:
+        OnScanButtonsReset();
+        return true;
+    case kMsgChecklistError:
+        OnScanNotice(message.Param(), message.Text());
+        return true;
+    case kMsgStatus:
+        OnScanStatus(message.Text());
+        return true;
+    case kMsgProgress:
+        OnScanProgressStep(message.Param(), message.Text());
+        return true;
+    case kMsgSaveState:
+        OnScanPhase(message.Param());
+        return true;
+    case kMsgProgressRange:
+        OnScanProgressRange(message.Param());
+        return true;
+    case kMsgEndedWithoutResult:
+        OnScanCancelled();
+        return true;
     case kMsgFinding:
         if (const auto *finding = dynamic_cast<const InspectEventFinding *>(&message))
             OnScanResultRow(finding->Row());
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

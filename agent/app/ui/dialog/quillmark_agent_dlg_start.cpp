@@ -1,11 +1,10 @@
-#include "agent/app/ui/app/quillmark_agent_app.h"
 #include "agent/app/core/agent_dialog_texts.h"
-#include "agent/app/core/startup/network_text.h"
-#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/app/core/startup/host_identity.h"
-#include "common/prompt/user_prompt.h"
-#include "agent/engine/scan/scan_run_state.h"
+#include "agent/app/core/startup/network_text.h"
+#include "agent/app/ui/app/quillmark_agent_app.h"
+#include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/engine/fontscan/font_scan_thread.h"
+#include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/target_system.h"
@@ -13,6 +12,7 @@
 #include "common/datafile/file_ipt.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/prompt/user_prompt.h"
 #include "common/text/time_text.h"
 
 namespace {
@@ -118,9 +118,11 @@ bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
     const UserData cells = FlattenedForCells(user);
     m_ipt = std::make_unique<CFileIPT>();
     m_ipt->Header()->InsertRow(
-        QStringList{CQuillmarkAgentApp::kProgramVersion, GetNowString(true), QStringLiteral("-")}.join(kCellSeparator),
+        QStringList{CQuillmarkAgentApp::kProgramVersion, GetNowString(true), QStringLiteral("-")}.join(
+            kCellSeparator),
         kCellSeparator);
-    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText(ReadExternalIpUrl(QmkSettingFile()))), kCellSeparator);
+    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText(ReadExternalIpUrl(QmkSettingFile()))),
+                                 kCellSeparator);
     m_iptPath = iptPath;
     return true;
 }
@@ -129,7 +131,8 @@ bool CQuillmarkAgentDlg::startRun(const DriveBlock &drives, const std::function<
 {
     const TargetSystem *system = GetTargetSystem();
     if (!system
-        || !InitScan(this, m_ipt.get(), scanOptionsOf(m_options), &drives, m_iptPath, system->GetWindowsFolder())) {
+        || !InitScan(this, m_ipt.get(), scanOptionsOf(m_options), &drives, m_iptPath,
+                     system->GetWindowsFolder())) {
         if (!refuseWhileWorkerActive())
             m_prompt->ShowMessage(kRunNotStartedMessage);
         return false;
@@ -170,5 +173,6 @@ void CQuillmarkAgentDlg::OnDocumentFontSearch()
         return;
     }
     if (prepareIpt(input->user))
-        startRun(DriveBlock{}, [&request = input->request] { return StartFontScan(request.file, request.folder); });
+        startRun(DriveBlock{},
+                 [&request = input->request] { return StartFontScan(request.file, request.folder); });
 }

@@ -1,10 +1,10 @@
 #include "agent/app/ui/dialogs/hwp_pdf_dlg.h"
 
-#include "widgets/buttons/dialog_buttons.h"
 #include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "widgets/user/user_data_form.h"
 #include "common/prompt/user_prompt.h"
+#include "widgets/buttons/dialog_buttons.h"
+#include "widgets/user/user_data_form.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,10 +1,10 @@
 #include "agent/app/ui/dialogs/search_file_dlg.h"
 
+#include "agent/app/core/results/result_link.h"
 #include "agent/app/ui/dialogs/path_line.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "common/prompt/user_prompt.h"
-#include "agent/app/core/results/result_link.h"
 #include "agent/engine/util/file_dates.h"
+#include "common/prompt/user_prompt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -39,8 +39,8 @@ CSearchFileDlg::CSearchFileDlg(const TargetSystem &system, UserPrompt &prompt, Q
     setObjectName(QString::number(kIddSearchFileDlg));
     setWindowTitle(QStringLiteral("파일 검색"));
     m_results->setObjectName(QString::number(kIdcSearchResults));
-    m_results->setHorizontalHeaderLabels(
-        {QStringLiteral("이름"), QStringLiteral("폴더"), QStringLiteral("크기"), QStringLiteral("최종사용일")});
+    m_results->setHorizontalHeaderLabels({QStringLiteral("이름"), QStringLiteral("폴더"),
+                                          QStringLiteral("크기"), QStringLiteral("최종사용일")});
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->horizontalHeader()->setStretchLastSection(true);

@@ -1,9 +1,9 @@
 #include "agent/app/ui/dialogs/select_copy_dlg.h"
 
-#include "widgets/buttons/dialog_buttons.h"
 #include "agent/app/core/user/rights_holders.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
 #include "common/prompt/user_prompt.h"
+#include "widgets/buttons/dialog_buttons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

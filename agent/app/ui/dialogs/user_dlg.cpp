@@ -1,9 +1,9 @@
 #include "agent/app/ui/dialogs/user_dlg.h"
 
-#include "widgets/buttons/dialog_buttons.h"
 #include "agent/app/ui/dialogs/small_dialog_ids.h"
-#include "widgets/user/user_data_form.h"
 #include "common/prompt/user_prompt.h"
+#include "widgets/buttons/dialog_buttons.h"
+#include "widgets/user/user_data_form.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,7 +11,10 @@
 #include <QVBoxLayout>
 
 CUserDlg::CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), m_prompt(prompt), m_form(new UserDataForm(suggested, this)), m_drives(new QListWidget(this))
+    : QDialog(parent),
+      m_prompt(prompt),
+      m_form(new UserDataForm(suggested, this)),
+      m_drives(new QListWidget(this))
 {
     setObjectName(QString::number(kIddUserDlg));
     setWindowTitle(QStringLiteral("사용자 정보"));

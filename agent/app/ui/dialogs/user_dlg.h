@@ -18,7 +18,8 @@ class CUserDlg : public QDialog
 public:
     // suggested fills the fields; drives are the texts of the inspected system's drives. prompt
     // must outlive the dialog.
-    CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt, QWidget *parent = nullptr);
+    CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt,
+             QWidget *parent = nullptr);
 
     // The input with the checked drives, flattened for the cells of the inspection file.
     UserData Result() const;

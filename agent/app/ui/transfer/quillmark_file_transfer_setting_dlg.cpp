@@ -1,12 +1,12 @@
 #include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
 
-#include "common/settings/agent_settings.h"
-#include "agent/app/ui/transfer/file_transfer_ids.h"
 #include "agent/app/core/file_transfer_texts.h"
-#include "common/transfer/send_ipt_to_console.h"
-#include "common/prompt/user_prompt.h"
+#include "agent/app/ui/transfer/file_transfer_ids.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/prompt/user_prompt.h"
+#include "common/settings/agent_settings.h"
+#include "common/transfer/send_ipt_to_console.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -52,7 +52,8 @@ CQuillmarkFileTransferSettingDlg::CQuillmarkFileTransferSettingDlg(SendFile send
     m_address = numberedEdit(kIdcServerAddress, settings.ip, this);
     m_address->setPlaceholderText(text(kServerAddressHint));
     m_port = numberedEdit(kIdcServerPort, settings.port, this);
-    m_port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_port));
+    m_port->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_port));
 
     auto *group = new QGroupBox(text(kServerInfoGroup), this);
     auto *fields = new QFormLayout(group);
