@@ -9,6 +9,10 @@ if(QMK_SANITIZE)
   target_compile_options(qmk_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(qmk_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QMK_TSAN)
+  target_compile_options(qmk_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(qmk_options INTERFACE -fsanitize=thread)
+endif()
 
 # qmk_library(<name> <folder> [LINK libs...])
 # A static library made of every source file under <folder>.

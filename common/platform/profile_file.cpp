@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -340,9 +340,9 @@ bool save(const QString &path, const ProfileText &text)
     return WriteFileAtomically(path, bytes);
 }
 
-QMutex &writeMutex()
+std::mutex &writeMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -428,7 +428,7 @@ bool ProfileFile::Write(QStringView section, QStringView key, QStringView value)
     key = trimBlanks(key);
     if (!isWritableSectionName(section) || !isWritableKeyName(key) || hasLineBreak(value))
         return false;
-    QMutexLocker lock(&writeMutex());
+    const std::lock_guard lock(writeMutex());
     ProfileText text;
     return load(path_, text) != LoadStatus::Unreadable && setValue(text, section, key, value)
            && save(path_, text);
@@ -436,7 +436,7 @@ bool ProfileFile::Write(QStringView section, QStringView key, QStringView value)
 
 bool ProfileFile::RemoveKey(QStringView section, QStringView key)
 {
-    QMutexLocker lock(&writeMutex());
+    const std::lock_guard lock(writeMutex());
     ProfileText text;
     const LoadStatus status = load(path_, text);
     if (status != LoadStatus::Loaded)

@@ -1,11 +1,14 @@
 #include "tests/support/loopback_http_server.h"
 
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <future>
 
 namespace {
 
@@ -88,28 +91,29 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Stall()
 
 LoopbackHttpServer::LoopbackHttpServer(Transport transport) : m_transport(transport)
 {
-    m_context = new QObject;
-    m_context->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
-    m_thread.start();
-    QMetaObject::invokeMethod(
-        m_context,
-        [this] {
-            m_server = MakeServer(m_transport, m_context);
-            // Emitted once a connection is ready: over TLS, after its handshake.
-            QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, m_context,
-                             [this] { Accept(); });
-            if (m_server->listen(QHostAddress::LocalHost, 0))
-                m_port = m_server->serverPort();
-        },
-        Qt::BlockingQueuedConnection);
+    // The server lives wholly on its own thread: made, run and destroyed there. The port comes
+    // back through a promise, so that nothing the thread writes is read before it is written.
+    std::promise<quint16> listening;
+    std::future<quint16> port = listening.get_future();
+    m_thread.reset(QThread::create([this, &listening] {
+        QObject context;
+        m_context = &context;
+        m_server = MakeServer(m_transport, &context);
+        // Emitted once a connection is ready: over TLS, after its handshake.
+        QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, &context, [this] { Accept(); });
+        listening.set_value(m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0);
+        QEventLoop loop;
+        loop.exec();
+    }));
+    m_thread->start();
+    m_port = port.get();
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
 {
     // The context, the server and every open connection go with the thread.
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    m_thread->wait();
 }
 
 QString LoopbackHttpServer::BaseUrl() const

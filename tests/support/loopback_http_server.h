@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <memory>
 #include <mutex>
 
 class QTcpServer;
@@ -66,9 +67,9 @@ private:
     Reply ReplyFor(const QString &target);
 
     Transport m_transport;
-    QThread m_thread;
-    QObject *m_context = nullptr;   // lives on m_thread
-    QTcpServer *m_server = nullptr; // lives on m_thread
+    std::unique_ptr<QThread> m_thread;
+    QObject *m_context = nullptr;   // lives on m_thread, as long as it runs
+    QTcpServer *m_server = nullptr; // lives on m_thread, as long as it runs
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     QHash<QString, Reply> m_replies;
