@@ -45,6 +45,7 @@ std::vector<Recorded> recordMembers(const QStringList &members, const QHash<QStr
 QString editionKey(const std::vector<Recorded> &recorded)
 {
     std::vector<QString> ids;
+    ids.reserve(recorded.size());
     for (const Recorded &member : recorded)
         ids.push_back(member.dbId);
     std::sort(ids.begin(), ids.end(), [](const QString &a, const QString &b) {

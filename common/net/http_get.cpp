@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr qint64 kReadBufferBytes = 64 * 1024;
+constexpr qint64 kReadBufferBytes = qint64(64) * 1024;
 constexpr int kMaxRedirects = 5;
 constexpr std::chrono::milliseconds kMaxConnectTimeout{5000};
 

@@ -8,7 +8,7 @@
 
 // The largest body a text reply may have (HttpGetText and the server's JSON answers): 1 MiB.
 // A reply of 102400 bytes, or of 102401, is far inside it and read whole.
-inline constexpr qint64 kHttpTextMaxBytes = 1024 * 1024;
+inline constexpr qint64 kHttpTextMaxBytes = qint64(1024) * 1024;
 
 // Limits and hooks of one GET.
 struct HttpGetOptions

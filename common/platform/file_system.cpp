@@ -34,7 +34,7 @@ QString resolvedPath(const QString &path)
     const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (info.exists())
         return info.canonicalFilePath();
-    const QString parent = info.absolutePath();
+    QString parent = info.absolutePath();
     if (parent == info.absoluteFilePath())
         return parent;
     return QDir::cleanPath(resolvedPath(parent) + QLatin1Char('/') + info.fileName());

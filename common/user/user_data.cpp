@@ -44,7 +44,7 @@ QString CheckUserFields(const UserData &data)
 
 QString CheckUserDrives(const UserData &data)
 {
-    const QString fields = CheckUserFields(data);
+    QString fields = CheckUserFields(data);
     if (!fields.isEmpty())
         return fields;
     if (data.drives.isEmpty())

@@ -124,7 +124,7 @@ std::optional<QList<Section>> ReadSections(const ByteSource &source, quint64 off
         return std::nullopt;
     QList<Section> sections;
     for (quint32 index = 0; index < count; ++index) {
-        const qsizetype at = index * kSectionHeaderSize;
+        const qsizetype at = qsizetype(index) * kSectionHeaderSize;
         const quint32 virtualSize = U32(*table, at + 8);
         const quint32 rawSize = U32(*table, at + 16);
         // The loader maps the raw data and fills the rest of the virtual size with zeros.
@@ -179,7 +179,7 @@ std::optional<quint32> FindVersionTypeDirectory(const PeImage &image)
     if (!entries)
         return std::nullopt;
     for (quint32 index = 0; index < idCount; ++index) {
-        const qsizetype at = index * kResourceEntrySize;
+        const qsizetype at = qsizetype(index) * kResourceEntrySize;
         if (U32(*entries, at) == kVersionResourceType)
             return EntryTarget(U32(*entries, at + 4), true);
     }

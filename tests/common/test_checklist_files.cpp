@@ -154,7 +154,7 @@ void TestChecklistFiles::cleanup()
 
 QString TestChecklistFiles::writeFixture(const QString &name, const QString &text)
 {
-    const QString path = m_program->path() + name;
+    QString path = m_program->path() + name;
     if (!WriteScrambledFixture(path, text))
         qFatal("cannot write the fixture");
     return path;
@@ -400,6 +400,7 @@ void TestChecklistFiles::concurrentGettersShareOneObject()
                                                 + cells(17, u"1"_qs) + u"\n#CHECKLIST_END\n"_qs);
     std::vector<std::shared_ptr<const CFileCheckList>> got(8);
     std::vector<std::thread> threads;
+    threads.reserve(got.size());
     for (auto &slot : got)
         threads.emplace_back([&slot] { slot = GetCheckListFile(); });
     for (auto &thread : threads)

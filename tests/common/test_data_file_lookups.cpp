@@ -153,14 +153,16 @@ void TestDataFileLookups::packageProduct()
 
 void TestDataFileLookups::chosenHolderLookupDoesNotInsert()
 {
-    const QMap<QString, int> chosen{{u"Garam Soft"_qs, 1}, {u"Bluefin Systems"_qs, 0}};
-    QMap<QString, int> shared = chosen;
+    const auto chosenHolders = [] {
+        return QMap<QString, int>{{u"Garam Soft"_qs, 1}, {u"Bluefin Systems"_qs, 0}};
+    };
+    QMap<QString, int> chosen = chosenHolders(); // not const: a lookup that inserted would show
 
-    QVERIFY(IsChosenHolder(shared, u"Garam Soft"_qs));
-    QVERIFY(!IsChosenHolder(shared, u"Bluefin Systems"_qs));
-    QVERIFY(!IsChosenHolder(shared, u"Orchid Labs"_qs));
-    QVERIFY(!IsChosenHolder(shared, u"garam soft"_qs)); // holders are compared exactly
-    QCOMPARE(shared, chosen);
+    QVERIFY(IsChosenHolder(chosen, u"Garam Soft"_qs));
+    QVERIFY(!IsChosenHolder(chosen, u"Bluefin Systems"_qs));
+    QVERIFY(!IsChosenHolder(chosen, u"Orchid Labs"_qs));
+    QVERIFY(!IsChosenHolder(chosen, u"garam soft"_qs)); // holders are compared exactly
+    QCOMPARE(chosen, chosenHolders());
 }
 
 QTEST_GUILESS_MAIN(TestDataFileLookups)

@@ -65,6 +65,7 @@ void TestHistoryLog::concurrentRecordsStayWhole()
 {
     ScopedProgramFolder program;
     std::vector<std::thread> writers;
+    writers.reserve(4);
     for (int t = 0; t < 4; ++t) {
         writers.emplace_back([t] {
             for (int i = 0; i < 50; ++i)

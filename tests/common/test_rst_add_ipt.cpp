@@ -19,7 +19,7 @@ namespace {
 
 QString folder(const char16_t *name)
 {
-    const QString path = CheckOutSubfolder(QString::fromUtf16(name));
+    QString path = CheckOutSubfolder(QString::fromUtf16(name));
     CreateFolder(path);
     return path;
 }

@@ -26,7 +26,7 @@ inline QString WriteScrambledInput(const QString &fileName, const uint8_t *data,
     static const QTemporaryDir folder;
     static const bool keySet = SetDataFileKey(kKey);
     check(keySet);
-    const QString path = folder.filePath(fileName);
+    QString path = folder.filePath(fileName);
     QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     ScrambleBytes(bytes, kKey);
     QFile file(path);

@@ -42,7 +42,8 @@ QByteArray idMappingsData(qsizetype faceCount, qsizetype charShapeCount)
         appendWord32(data, 0);
     appendWord32(data, 0);
     appendWord32(data, quint32(charShapeCount));
-    data.append(QByteArray(4 * 6, '\0'));
+    for (int later = 0; later < 6; ++later)
+        appendWord32(data, 0);
     return data;
 }
 

@@ -218,7 +218,7 @@ void CQmkListModel::rowsChanged(int firstRow, int lastRow, int firstColumn, int 
 
 int CQmkListModel::alignmentOf(int column) const
 {
-    return (ColumnAlignment(column) | Qt::AlignVCenter).toInt();
+    return static_cast<int>((ColumnAlignment(column) | Qt::AlignVCenter).toInt());
 }
 
 QVariant CQmkListModel::textColourOf(int shownRow) const

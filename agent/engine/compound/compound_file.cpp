@@ -158,8 +158,8 @@ bool CompoundFile::ReadFat(QString &error)
         if (!difat)
             return false;
         for (quint32 i = 0; i < perDifatSector && fatSectors.size() < needed; ++i)
-            fatSectors.push_back(ReadLittle<quint32>(*difat, 4 * i));
-        next = ReadLittle<quint32>(*difat, 4 * perDifatSector);
+            fatSectors.push_back(ReadLittle<quint32>(*difat, 4 * qsizetype(i)));
+        next = ReadLittle<quint32>(*difat, 4 * qsizetype(perDifatSector));
     }
     if (std::any_of(fatSectors.begin(), fatSectors.end(),
                     [this](quint32 sector) { return sector >= sectorCount_; })) {
@@ -171,7 +171,7 @@ bool CompoundFile::ReadFat(QString &error)
         return false;
     fat_.resize(static_cast<size_t>(fat->size() / 4));
     for (size_t i = 0; i < fat_.size(); ++i)
-        fat_[i] = ReadLittle<quint32>(*fat, static_cast<qsizetype>(4 * i));
+        fat_[i] = ReadLittle<quint32>(*fat, 4 * static_cast<qsizetype>(i));
     return true;
 }
 
@@ -262,7 +262,7 @@ bool CompoundFile::ReadMiniStream(QString &error)
         return false;
     miniFat_.resize(static_cast<size_t>(miniFat->size() / 4));
     for (size_t i = 0; i < miniFat_.size(); ++i)
-        miniFat_[i] = ReadLittle<quint32>(*miniFat, static_cast<qsizetype>(4 * i));
+        miniFat_[i] = ReadLittle<quint32>(*miniFat, 4 * static_cast<qsizetype>(i));
     return true;
 }
 
@@ -350,7 +350,7 @@ std::optional<std::vector<quint32>> CompoundFile::MiniChain(quint32 start, QStri
 std::optional<QByteArray> CompoundFile::ReadSectors(const std::vector<quint32> &sectors, QString &error) const
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(sectors.size() * sectorSize_));
+    bytes.reserve(static_cast<qsizetype>(sectors.size()) * sectorSize_);
     for (const quint32 sector : sectors) {
         const std::optional<QByteArray> data = source_->Read(SectorOffset(sector), sectorSize_);
         if (!data) {

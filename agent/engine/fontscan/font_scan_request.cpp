@@ -26,7 +26,7 @@ QString checkPath(const QString &path, const QString &what)
 QString CheckFontScanRequest(const FontScanRequest &request)
 {
     if (request.IsSingleFile()) {
-        const QString error = checkPath(request.file, u"문서"_s);
+        QString error = checkPath(request.file, u"문서"_s);
         if (!error.isEmpty())
             return error;
         const QString name = request.file.section(u'\\', -1);

@@ -12,7 +12,7 @@
 
 // Streams of HWP documents are read whole into memory; a larger stream, stored or inflated, makes
 // the document not readable.
-inline constexpr qsizetype kMaxHwpStreamSize = 64 * 1024 * 1024;
+inline constexpr qsizetype kMaxHwpStreamSize = qsizetype(64) * 1024 * 1024;
 
 // What an HWP 5 document tells about the fonts its text uses: the file header, the faces and
 // character shapes of the document information and the paragraph character shapes of the body

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kRawDeflateWindowBits = -15;
-constexpr qsizetype kChunkSize = 64 * 1024;
+constexpr qsizetype kChunkSize = qsizetype(64) * 1024;
 
 class Inflater
 {

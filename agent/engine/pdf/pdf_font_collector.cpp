@@ -17,16 +17,17 @@ class FontWalk
 public:
     explicit FontWalk(std::set<QString> &names) : names_(names) {}
 
-    void AddPage(QPDFObjectHandle page) { AddResources(inheritedResources(page)); }
+    void AddPage(const QPDFObjectHandle &page) { AddResources(inheritedResources(page)); }
 
     void Run()
     {
         while (!pending_.empty()) {
             QPDFObjectHandle resources = pending_.back();
             pending_.pop_back();
-            forEachEntry(resources.getKey("/Font"), [this](QPDFObjectHandle font) { VisitFont(font); });
+            forEachEntry(resources.getKey("/Font"),
+                         [this](const QPDFObjectHandle &font) { VisitFont(font); });
             forEachEntry(resources.getKey("/XObject"),
-                         [this](QPDFObjectHandle xobject) { VisitXObject(xobject); });
+                         [this](const QPDFObjectHandle &xobject) { VisitXObject(xobject); });
         }
     }
 
@@ -66,7 +67,7 @@ private:
         return font.getKey("/BaseFont");
     }
 
-    bool FirstVisit(QPDFObjectHandle object)
+    bool FirstVisit(const QPDFObjectHandle &object)
     {
         return !object.isIndirect() || visited_.insert(object.getObjGen()).second;
     }

@@ -236,7 +236,7 @@ QString PathMapper::GetDriveLetters() const
 
 std::optional<QString> PathMapper::followLink(const QString &linkPath) const
 {
-    const std::optional<QString> target = canonicalPath(linkPath);
+    std::optional<QString> target = canonicalPath(linkPath);
     if (!target || !isInsidePrefix(*target))
         return std::nullopt;
     return target;

@@ -215,7 +215,7 @@ private Q_SLOTS:
         const QStringList allHolders = listColumn(*dialog.ResultList(), kResultCompany);
         const QSet<QString> holders(allHolders.begin(), allHolders.end());
         QVERIFY2(holders.size() > 1, "the sample PC has programs of several rights holders");
-        const QString chosen = allHolders.last();
+        const QString &chosen = allHolders.last();
 
         dialog.SetSelectedCompanyChoice({{chosen, 1}});
         dialog.OnStartInspection();

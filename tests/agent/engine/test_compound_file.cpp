@@ -180,6 +180,7 @@ void TestCompoundFile::findsChildrenByNameWithoutRegardToCase()
 {
     // Enough children for a tree of several levels, all reachable by name.
     std::vector<CompoundFileEntry> entries;
+    entries.reserve(41);
     for (int i = 0; i < 40; ++i)
         entries.push_back({u"Folder/Stream%1"_s.arg(i), patternBytes(10 + i, i)});
     entries.push_back({u"Folder/Empty"_s, {}, true});

@@ -116,7 +116,7 @@ void TestHwpDocument::faceName_data()
     QTest::newRow("Latin name") << HwpFaceNameData(u"Arial"_s) << true << u"Arial"_s;
     QTest::newRow("Korean name") << HwpFaceNameData(u"함초롬바탕"_s) << true << u"함초롬바탕"_s;
     QTest::newRow("alternate font after the name")
-        << HwpFaceNameData(u"굴림"_s) + "\x01\x05\x00" << true << u"굴림"_s;
+        << HwpFaceNameData(u"굴림"_s) + QByteArray("\x01\x05\x00", 3) << true << u"굴림"_s;
     QTest::newRow("lone surrogate kept as it is")
         << HwpFaceNameData(QString(QChar(0xd800))) << true << QString(QChar(0xd800));
     QTest::newRow("empty name") << HwpFaceNameData({}) << true << QString();

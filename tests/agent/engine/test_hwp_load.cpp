@@ -87,7 +87,7 @@ void TestHwpLoad::loadsDocuments_data()
         HwpFixture extended = document({}, properties);
         extended.docInfo =
             HwpRecordBytes(kHwpTagDocumentProperties, QByteArray(4095, '\x13')) + *extended.docInfo;
-        QByteArray entries(599 * 8, '\xff');
+        QByteArray entries(qsizetype(599) * 8, '\xff');
         entries += QByteArray("\0\0\0\0\x02\0\0\0", 8);
         extended.sections = {HwpRecordBytes(kHwpTagParaCharShape, entries, 1)};
         QTest::addRow("%s: records of extended size", form) << extended << 0 << QStringList{u"맑은 고딕"_s};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kMaxCpuInfoBytes = 64 * 1024;
+constexpr qint64 kMaxCpuInfoBytes = qint64(64) * 1024;
 
 bool isInUse(const QNetworkInterface &face)
 {
