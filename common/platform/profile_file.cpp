@@ -378,12 +378,12 @@ int parseProfileInt(QStringView text)
 
 } // namespace
 
-ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
 std::optional<QString> ProfileFile::Read(QStringView section, QStringView key) const
 {
     ProfileText text;
-    if (load(path_, text) != LoadStatus::Loaded)
+    if (load(m_path, text) != LoadStatus::Loaded)
         return std::nullopt;
     const SectionRange range = findSection(text, trimBlanks(section));
     const qsizetype at = range.header < 0 ? -1 : findKey(text, range, trimBlanks(key));
@@ -408,7 +408,7 @@ int ProfileFile::ReadInt(QStringView section, QStringView key, int defaultValue)
 QStringList ProfileFile::Keys(QStringView section) const
 {
     ProfileText text;
-    if (load(path_, text) != LoadStatus::Loaded)
+    if (load(m_path, text) != LoadStatus::Loaded)
         return {};
     const SectionRange range = findSection(text, trimBlanks(section));
     if (range.header < 0)
@@ -430,15 +430,15 @@ bool ProfileFile::Write(QStringView section, QStringView key, QStringView value)
         return false;
     const std::lock_guard lock(writeMutex());
     ProfileText text;
-    return load(path_, text) != LoadStatus::Unreadable && setValue(text, section, key, value)
-           && save(path_, text);
+    return load(m_path, text) != LoadStatus::Unreadable && setValue(text, section, key, value)
+           && save(m_path, text);
 }
 
 bool ProfileFile::RemoveKey(QStringView section, QStringView key)
 {
     const std::lock_guard lock(writeMutex());
     ProfileText text;
-    const LoadStatus status = load(path_, text);
+    const LoadStatus status = load(m_path, text);
     if (status != LoadStatus::Loaded)
         return status == LoadStatus::Missing;
     const SectionRange range = findSection(text, trimBlanks(section));
@@ -449,7 +449,7 @@ bool ProfileFile::RemoveKey(QStringView section, QStringView key)
         if (isKeyLine(text.lines[i], name))
             text.lines.removeAt(i);
     }
-    return save(path_, text);
+    return save(m_path, text);
 }
 
 ProfileFile QmkSettingFile()

@@ -23,7 +23,7 @@ class ProfileFile
 public:
     explicit ProfileFile(QString path);
 
-    const QString &Path() const { return path_; }
+    const QString &Path() const { return m_path; }
 
     // The value of key in section: blanks around it removed, then one pair of matching quotes (" or
     // ') around it. std::nullopt when the file cannot be read or has no such section or key; a key
@@ -57,7 +57,7 @@ public:
     bool RemoveKey(QStringView section, QStringView key);
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 // The settings files of both programs, in the program folder (GetModuleFolder).

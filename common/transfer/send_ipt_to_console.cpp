@@ -4,6 +4,7 @@
 #include "common/platform/regular_file.h"
 #include "common/transfer/child_sock.h"
 #include "common/transfer/file_transfer_header.h"
+#include "common/transfer/transfer_port.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,17 +31,6 @@ bool sendBody(QFile &file, qint64 size, CChildSock &socket)
 }
 
 } // namespace
-
-std::optional<quint16> ParseTransferPort(const QString &text)
-{
-    bool isNumber = false;
-    const uint port = text.toUInt(&isNumber, 10);
-    const bool digitsOnly =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!isNumber || !digitsOnly || port < 1 || port > 65535)
-        return std::nullopt;
-    return static_cast<quint16>(port);
-}
 
 bool SendIptToConsole(const QString &path, const TransferTarget &target)
 {

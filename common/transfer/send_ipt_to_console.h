@@ -17,9 +17,6 @@ inline constexpr int kTransferConnectTimeoutMs = 5000;
 inline constexpr int kTransferSendTimeoutMs = 10000;
 inline constexpr qint64 kTransferChunkBytes = 4096;
 
-// The port text as a number from 1 to 65535 (decimal digits only); nullopt for anything else.
-std::optional<quint16> ParseTransferPort(const QString &text);
-
 // Sends the file at path to the console: the transfer header (file size, the file's name cut to
 // 49 characters), then exactly that many bytes of the file, then the connection is closed. False,
 // with nothing sent, when the address or port is empty, the port is not 1 to 65535, there is no

@@ -26,13 +26,13 @@ public:
 class MemoryByteSource final : public ByteSource
 {
 public:
-    explicit MemoryByteSource(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit MemoryByteSource(QByteArrayView bytes) : m_bytes(bytes) {}
 
     quint64 Size() const override;
     std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
 
 private:
-    QByteArrayView bytes_;
+    QByteArrayView m_bytes;
 };
 
 // A file opened for reading by the caller, who keeps it open while the source is used. A file that
@@ -40,11 +40,11 @@ private:
 class FileByteSource final : public ByteSource
 {
 public:
-    explicit FileByteSource(QFile &file) : file_(&file) {}
+    explicit FileByteSource(QFile &file) : m_file(&file) {}
 
     quint64 Size() const override;
     std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
 
 private:
-    QFile *file_;
+    QFile *m_file;
 };

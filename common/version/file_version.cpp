@@ -22,29 +22,29 @@ bool CFileVersion::Open(const ByteSource &source)
     const std::optional<QByteArray> resource = ReadVersionResource(source);
     if (!resource)
         return false;
-    info_ = ParseVersionInfo(*resource);
-    if (!info_)
+    m_info = ParseVersionInfo(*resource);
+    if (!m_info)
         return false;
-    table_ = ChooseStringTable(*info_);
+    m_table = ChooseStringTable(*m_info);
     return true;
 }
 
 bool CFileVersion::IsOpen() const
 {
-    return info_.has_value();
+    return m_info.has_value();
 }
 
 void CFileVersion::Close()
 {
-    info_.reset();
-    table_ = -1;
+    m_info.reset();
+    m_table = -1;
 }
 
 QString CFileVersion::GetString(const QString &name) const
 {
-    if (!info_ || table_ < 0)
+    if (!m_info || m_table < 0)
         return {};
-    return info_->tables[table_].Find(name);
+    return m_info->tables[m_table].Find(name);
 }
 
 QString CFileVersion::GetCompanyName() const
@@ -69,12 +69,12 @@ QString CFileVersion::GetOriginalFilename() const
 
 quint32 CFileVersion::GetTranslation() const
 {
-    return info_ && table_ >= 0 ? info_->tables[table_].translation : 0;
+    return m_info && m_table >= 0 ? m_info->tables[m_table].translation : 0;
 }
 
 std::optional<FixedFileInfo> CFileVersion::GetFixedFileInfo() const
 {
-    return info_ ? info_->fixed : std::nullopt;
+    return m_info ? m_info->fixed : std::nullopt;
 }
 
 QString CFileVersion::GetCell(const QString &name) const

@@ -44,6 +44,6 @@ public:
 private:
     QString GetCell(const QString &name) const;
 
-    std::optional<VersionInfo> info_;
-    qsizetype table_ = -1;
+    std::optional<VersionInfo> m_info;
+    qsizetype m_table = -1;
 };

@@ -47,7 +47,7 @@ class PeImage
 {
 public:
     PeImage(const ByteSource &source, quint32 resourceRva, QList<Section> sections)
-        : source_(source), resourceRva_(resourceRva), sections_(std::move(sections))
+        : m_source(source), m_resourceRva(resourceRva), m_sections(std::move(sections))
     {
     }
 
@@ -55,11 +55,11 @@ public:
     // raw data lies wholly inside the file.
     std::optional<quint64> FileOffset(quint64 rva, quint64 length) const
     {
-        for (const Section &section : sections_) {
+        for (const Section &section : m_sections) {
             if (rva < section.virtualAddress || rva - section.virtualAddress > section.mappedSize
                 || length > section.mappedSize - (rva - section.virtualAddress))
                 continue;
-            if (section.rawOffset > source_.Size() || section.rawSize > source_.Size() - section.rawOffset)
+            if (section.rawOffset > m_source.Size() || section.rawSize > m_source.Size() - section.rawOffset)
                 return std::nullopt;
             return section.rawOffset + (rva - section.virtualAddress);
         }
@@ -69,19 +69,19 @@ public:
     std::optional<QByteArray> ReadRva(quint64 rva, quint32 length) const
     {
         const std::optional<quint64> offset = FileOffset(rva, length);
-        return offset ? source_.Read(*offset, length) : std::nullopt;
+        return offset ? m_source.Read(*offset, length) : std::nullopt;
     }
 
     // Offsets inside the resource tree count from the start of the resource directory.
     std::optional<QByteArray> ReadResource(quint32 offset, quint32 length) const
     {
-        return ReadRva(quint64(resourceRva_) + offset, length);
+        return ReadRva(quint64(m_resourceRva) + offset, length);
     }
 
 private:
-    const ByteSource &source_;
-    quint32 resourceRva_;
-    QList<Section> sections_;
+    const ByteSource &m_source;
+    quint32 m_resourceRva;
+    QList<Section> m_sections;
 };
 
 std::optional<quint32> ReadResourceRva(const ByteSource &source, quint64 offset, quint32 optionalHeaderSize)

@@ -84,18 +84,18 @@ private:
     // A settings file in a fresh folder, holding bytes; a null bytes leaves the file missing.
     ProfileFile fixture(const QByteArray &bytes);
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 void TestProfileFile::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 ProfileFile TestProfileFile::fixture(const QByteArray &bytes)
 {
-    const QString path = folder_->filePath(QStringView(kQmkSettingFileName).toString());
+    const QString path = m_folder->filePath(QStringView(kQmkSettingFileName).toString());
     if (!bytes.isNull())
         writeBytes(path, bytes);
     return ProfileFile(path);
@@ -108,7 +108,7 @@ void TestProfileFile::missingKeyIsNotAnEmptyValue()
     QCOMPARE(file.Read(u"Setting", u"Blank"), std::optional<QString>(QString()));
     QCOMPARE(file.Read(u"Setting", u"Missing"), std::nullopt);
     QCOMPARE(file.Read(u"RST", u"Empty"), std::nullopt);
-    QCOMPARE(ProfileFile(folder_->filePath(u"none.ini"_s)).Read(u"Setting", u"Empty"), std::nullopt);
+    QCOMPARE(ProfileFile(m_folder->filePath(u"none.ini"_s)).Read(u"Setting", u"Empty"), std::nullopt);
 
     QCOMPARE(file.ReadString(u"Setting", u"Empty", u"F", 260), QString());
     QCOMPARE(file.ReadString(u"Setting", u"Missing", u"F", 260), u"F"_s);
@@ -368,7 +368,7 @@ void TestProfileFile::removeKey()
     QVERIFY(file.RemoveKey(u"Missing", u"K"));
     QCOMPARE(fileBytes(file.Path()), QByteArray("[A]\r\n; K=comment\r\nL=2\r\n[B]\r\nK=4\r\n"));
 
-    ProfileFile missing(folder_->filePath(u"none.ini"_s));
+    ProfileFile missing(m_folder->filePath(u"none.ini"_s));
     QVERIFY(missing.RemoveKey(u"A", u"K"));
     QVERIFY(!QFile::exists(missing.Path()));
 }
@@ -418,7 +418,7 @@ void TestProfileFile::failedWriteLeavesOldFile()
 
     const QByteArray before("[FileTransfer]\r\nIP=10.0.0.1\r\nPORT=8090\r\n");
     ProfileFile file = fixture(before);
-    const QString locked = obstacle == u"file"_s ? file.Path() : folder_->path();
+    const QString locked = obstacle == u"file"_s ? file.Path() : m_folder->path();
     const QFileDevice::Permissions permissions = QFile::permissions(locked);
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
@@ -433,17 +433,18 @@ void TestProfileFile::failedWriteLeavesOldFile()
     QVERIFY(unchanged);
     QVERIFY(!removed);
     QCOMPARE(fileBytes(file.Path()), before);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files),
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
              QStringList{QStringView(kQmkSettingFileName).toString()});
 }
 
 void TestProfileFile::writeWithoutItsFolderFails()
 {
-    const QString regularFile = folder_->filePath(u"plain.txt"_s);
+    const QString regularFile = m_folder->filePath(u"plain.txt"_s);
     writeBytes(regularFile, "x");
     QVERIFY(!ProfileFile(regularFile + u"/QmkSetting.ini"_s).Write(u"Setting", u"IsClose", u"0"));
-    QVERIFY(!ProfileFile(folder_->filePath(u"missing/QmkSetting.ini"_s)).Write(u"Setting", u"IsClose", u"0"));
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QVERIFY(
+        !ProfileFile(m_folder->filePath(u"missing/QmkSetting.ini"_s)).Write(u"Setting", u"IsClose", u"0"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{u"plain.txt"_s});
 }
 

@@ -19,11 +19,11 @@ constexpr unsigned kMiniSectorSize = 64;
 class OpenStorages
 {
 public:
-    explicit OpenStorages(GsfOutfile *root) { order_.push_back(root); }
+    explicit OpenStorages(GsfOutfile *root) { m_order.push_back(root); }
     ~OpenStorages()
     {
         Close();
-        for (GsfOutfile *storage : order_)
+        for (GsfOutfile *storage : m_order)
             g_object_unref(storage);
     }
     OpenStorages(const OpenStorages &) = delete;
@@ -32,17 +32,17 @@ public:
     // The storage at the folder path (storage names), created with its parents as needed.
     GsfOutfile *At(const QStringList &names)
     {
-        GsfOutfile *parent = order_.front();
+        GsfOutfile *parent = m_order.front();
         QString path;
         for (const QString &name : names) {
             path += u'/' + name;
-            auto found = byPath_.find(path);
-            if (found == byPath_.end()) {
+            auto found = m_byPath.find(path);
+            if (found == m_byPath.end()) {
                 GsfOutput *child = gsf_outfile_new_child(parent, name.toUtf8().constData(), TRUE);
                 if (!child)
                     return nullptr;
-                order_.push_back(GSF_OUTFILE(child));
-                found = byPath_.emplace(path, GSF_OUTFILE(child)).first;
+                m_order.push_back(GSF_OUTFILE(child));
+                found = m_byPath.emplace(path, GSF_OUTFILE(child)).first;
             }
             parent = found->second;
         }
@@ -52,15 +52,15 @@ public:
     bool Close()
     {
         bool closed = true;
-        for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
             if (!gsf_output_is_closed(GSF_OUTPUT(*it)))
                 closed = gsf_output_close(GSF_OUTPUT(*it)) && closed;
         return closed;
     }
 
 private:
-    std::vector<GsfOutfile *> order_;
-    std::map<QString, GsfOutfile *> byPath_;
+    std::vector<GsfOutfile *> m_order;
+    std::map<QString, GsfOutfile *> m_byPath;
 };
 
 bool WriteStream(GsfOutfile *storage, const QString &name, const QByteArray &bytes)

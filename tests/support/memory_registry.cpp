@@ -8,43 +8,43 @@ class PartlyUnreadableKey final : public RegistryKey
 public:
     PartlyUnreadableKey(std::unique_ptr<RegistryKey> key, const RegistryTreeKey &node,
                         const QSet<const RegistryTreeKey *> &unreadable, std::shared_ptr<const void> trees)
-        : key_(std::move(key)), node_(node), unreadable_(unreadable), trees_(std::move(trees))
+        : m_key(std::move(key)), m_node(node), m_unreadable(unreadable), m_trees(std::move(trees))
     {
     }
 
     RegistryStatus EnumSubkey(int index, QString *name) const override
     {
-        const RegistryStatus status = key_->EnumSubkey(index, name);
-        if (status == RegistryStatus::Ok && unreadable_.contains(node_.Child(*name)))
+        const RegistryStatus status = m_key->EnumSubkey(index, name);
+        if (status == RegistryStatus::Ok && m_unreadable.contains(m_node.Child(*name)))
             return RegistryStatus::Failed;
         return status;
     }
 
     std::optional<RegistryValue> ReadValue(const QString &name) const override
     {
-        return key_->ReadValue(name);
+        return m_key->ReadValue(name);
     }
-    QStringList ReadValueNames() const override { return key_->ReadValueNames(); }
+    QStringList ReadValueNames() const override { return m_key->ReadValueNames(); }
 
 private:
-    std::unique_ptr<RegistryKey> key_;
-    const RegistryTreeKey &node_;
-    QSet<const RegistryTreeKey *> unreadable_;
-    std::shared_ptr<const void> trees_; // keeps node_ alive
+    std::unique_ptr<RegistryKey> m_key;
+    const RegistryTreeKey &m_node;
+    QSet<const RegistryTreeKey *> m_unreadable;
+    std::shared_ptr<const void> m_trees; // keeps node_ alive
 };
 
 } // namespace
 
 MemoryRegistry::MemoryRegistry()
-    : machine_(std::make_shared<RegistryTree>()),
-      user_(std::make_shared<RegistryTree>()),
-      registry_(machine_, user_)
+    : m_machine(std::make_shared<RegistryTree>()),
+      m_user(std::make_shared<RegistryTree>()),
+      m_registry(m_machine, m_user)
 {
 }
 
 RegistryTree &MemoryRegistry::tree(RegistryRoot root)
 {
-    return root == RegistryRoot::LocalMachine ? *machine_ : *user_;
+    return root == RegistryRoot::LocalMachine ? *m_machine : *m_user;
 }
 
 void MemoryRegistry::AddKey(RegistryRoot root, const QString &path)
@@ -66,17 +66,17 @@ void MemoryRegistry::SetString(RegistryRoot root, const QString &path, const QSt
 
 void MemoryRegistry::FailSubkeyEnumeration(RegistryRoot root, const QString &path, const QString &subkeyName)
 {
-    unreadableSubkeys_.insert(&tree(root).CreateKey(SplitKeyPath(path)).AddChild(subkeyName));
+    m_unreadableSubkeys.insert(&tree(root).CreateKey(SplitKeyPath(path)).AddChild(subkeyName));
 }
 
 std::unique_ptr<RegistryKey> MemoryRegistry::OpenKey(RegistryRoot root, const QString &path,
                                                      RegistryView view) const
 {
-    std::unique_ptr<RegistryKey> key = registry_.OpenKey(root, path, view);
-    if (!key || unreadableSubkeys_.isEmpty())
+    std::unique_ptr<RegistryKey> key = m_registry.OpenKey(root, path, view);
+    if (!key || m_unreadableSubkeys.isEmpty())
         return key;
     auto trees = std::make_shared<std::pair<std::shared_ptr<RegistryTree>, std::shared_ptr<RegistryTree>>>(
-        machine_, user_);
-    return std::make_unique<PartlyUnreadableKey>(std::move(key), *registry_.ResolveKey(root, path, view),
-                                                 unreadableSubkeys_, trees);
+        m_machine, m_user);
+    return std::make_unique<PartlyUnreadableKey>(std::move(key), *m_registry.ResolveKey(root, path, view),
+                                                 m_unreadableSubkeys, trees);
 }

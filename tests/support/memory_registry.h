@@ -29,8 +29,8 @@ public:
 private:
     RegistryTree &tree(RegistryRoot root);
 
-    std::shared_ptr<RegistryTree> machine_;
-    std::shared_ptr<RegistryTree> user_;
-    TreeRegistry registry_;
-    QSet<const RegistryTreeKey *> unreadableSubkeys_;
+    std::shared_ptr<RegistryTree> m_machine;
+    std::shared_ptr<RegistryTree> m_user;
+    TreeRegistry m_registry;
+    QSet<const RegistryTreeKey *> m_unreadableSubkeys;
 };

@@ -91,7 +91,7 @@ std::shared_ptr<const CompoundFile> CompoundFile::Open(std::unique_ptr<ByteSourc
 
 bool CompoundFile::ReadHeader(QString &error)
 {
-    const std::optional<QByteArray> header = source_->Read(0, kHeaderSize);
+    const std::optional<QByteArray> header = m_source->Read(0, kHeaderSize);
     if (!header) {
         error = QStringLiteral("truncated header");
         return false;
@@ -100,32 +100,32 @@ bool CompoundFile::ReadHeader(QString &error)
         error = QStringLiteral("not a compound file");
         return false;
     }
-    majorVersion_ = ReadLittle<quint16>(*header, 26);
+    m_majorVersion = ReadLittle<quint16>(*header, 26);
     const auto byteOrder = ReadLittle<quint16>(*header, 28);
     const auto sectorShift = ReadLittle<quint16>(*header, 30);
     const auto miniSectorShift = ReadLittle<quint16>(*header, 32);
     const bool knownLayout =
-        (majorVersion_ == 3 && sectorShift == 9) || (majorVersion_ == 4 && sectorShift == 12);
+        (m_majorVersion == 3 && sectorShift == 9) || (m_majorVersion == 4 && sectorShift == 12);
     if (byteOrder != 0xFFFE || !knownLayout || miniSectorShift != 6) {
         error = QStringLiteral("unsupported version or sector size");
         return false;
     }
-    sectorSize_ = 1u << sectorShift;
-    miniSectorSize_ = 1u << miniSectorShift;
-    fatSectorCount_ = ReadLittle<quint32>(*header, 44);
-    firstDirectorySector_ = ReadLittle<quint32>(*header, 48);
-    miniStreamCutoff_ = ReadLittle<quint32>(*header, 56);
-    firstMiniFatSector_ = ReadLittle<quint32>(*header, 60);
-    firstDifatSector_ = ReadLittle<quint32>(*header, 68);
-    difatSectorCount_ = ReadLittle<quint32>(*header, 72);
-    headerDifat_.resize(kHeaderDifatCount);
+    m_sectorSize = 1u << sectorShift;
+    m_miniSectorSize = 1u << miniSectorShift;
+    m_fatSectorCount = ReadLittle<quint32>(*header, 44);
+    m_firstDirectorySector = ReadLittle<quint32>(*header, 48);
+    m_miniStreamCutoff = ReadLittle<quint32>(*header, 56);
+    m_firstMiniFatSector = ReadLittle<quint32>(*header, 60);
+    m_firstDifatSector = ReadLittle<quint32>(*header, 68);
+    m_difatSectorCount = ReadLittle<quint32>(*header, 72);
+    m_headerDifat.resize(kHeaderDifatCount);
     for (quint32 i = 0; i < kHeaderDifatCount; ++i)
-        headerDifat_[i] = ReadLittle<quint32>(*header, 76 + 4 * i);
+        m_headerDifat[i] = ReadLittle<quint32>(*header, 76 + 4 * i);
 
-    const quint64 size = source_->Size();
-    const quint64 sectors = size > sectorSize_ ? DivideUp(size - sectorSize_, sectorSize_) : 0;
-    sectorCount_ = static_cast<quint32>(std::min<quint64>(sectors, quint64(kMaxRegularSector) + 1));
-    if (fatSectorCount_ > sectorCount_ || difatSectorCount_ > sectorCount_) {
+    const quint64 size = m_source->Size();
+    const quint64 sectors = size > m_sectorSize ? DivideUp(size - m_sectorSize, m_sectorSize) : 0;
+    m_sectorCount = static_cast<quint32>(std::min<quint64>(sectors, quint64(kMaxRegularSector) + 1));
+    if (m_fatSectorCount > m_sectorCount || m_difatSectorCount > m_sectorCount) {
         error = QStringLiteral("sector count beyond the file");
         return false;
     }
@@ -136,22 +136,22 @@ bool CompoundFile::ReadFat(QString &error)
 {
     // Only the FAT sectors that describe sectors of the file are read: writers may list a last FAT
     // sector that they never wrote.
-    const quint32 entriesPerSector = sectorSize_ / 4;
+    const quint32 entriesPerSector = m_sectorSize / 4;
     const auto needed =
-        static_cast<quint32>(std::min<quint64>(fatSectorCount_, DivideUp(sectorCount_, entriesPerSector)));
-    std::vector<quint32> fatSectors(headerDifat_.begin(),
-                                    headerDifat_.begin() + std::min(needed, kHeaderDifatCount));
+        static_cast<quint32>(std::min<quint64>(m_fatSectorCount, DivideUp(m_sectorCount, entriesPerSector)));
+    std::vector<quint32> fatSectors(m_headerDifat.begin(),
+                                    m_headerDifat.begin() + std::min(needed, kHeaderDifatCount));
     const quint32 perDifatSector = entriesPerSector - 1; // the last entry links the next DIFAT sector
     std::unordered_set<quint32> difatSeen;
-    quint32 next = firstDifatSector_;
+    quint32 next = m_firstDifatSector;
     while (fatSectors.size() < needed) {
-        if (difatSeen.size() == difatSectorCount_) {
+        if (difatSeen.size() == m_difatSectorCount) {
             error = QStringLiteral("DIFAT shorter than the FAT");
             return false;
         }
-        if (next >= sectorCount_ || !difatSeen.insert(next).second) {
-            error = next >= sectorCount_ ? QStringLiteral("DIFAT sector beyond the file")
-                                         : QStringLiteral("DIFAT chain loops");
+        if (next >= m_sectorCount || !difatSeen.insert(next).second) {
+            error = next >= m_sectorCount ? QStringLiteral("DIFAT sector beyond the file")
+                                          : QStringLiteral("DIFAT chain loops");
             return false;
         }
         const std::optional<QByteArray> difat = ReadSectors({next}, error);
@@ -162,22 +162,22 @@ bool CompoundFile::ReadFat(QString &error)
         next = ReadLittle<quint32>(*difat, 4 * qsizetype(perDifatSector));
     }
     if (std::any_of(fatSectors.begin(), fatSectors.end(),
-                    [this](quint32 sector) { return sector >= sectorCount_; })) {
+                    [this](quint32 sector) { return sector >= m_sectorCount; })) {
         error = QStringLiteral("FAT sector beyond the file");
         return false;
     }
     const std::optional<QByteArray> fat = ReadSectors(fatSectors, error);
     if (!fat)
         return false;
-    fat_.resize(static_cast<size_t>(fat->size() / 4));
-    for (size_t i = 0; i < fat_.size(); ++i)
-        fat_[i] = ReadLittle<quint32>(*fat, 4 * static_cast<qsizetype>(i));
+    m_fat.resize(static_cast<size_t>(fat->size() / 4));
+    for (size_t i = 0; i < m_fat.size(); ++i)
+        m_fat[i] = ReadLittle<quint32>(*fat, 4 * static_cast<qsizetype>(i));
     return true;
 }
 
 bool CompoundFile::ReadDirectory(QString &error)
 {
-    const std::optional<std::vector<quint32>> chain = Chain(firstDirectorySector_, error);
+    const std::optional<std::vector<quint32>> chain = Chain(m_firstDirectorySector, error);
     if (!chain)
         return false;
     const std::optional<QByteArray> bytes = ReadSectors(*chain, error);
@@ -187,13 +187,13 @@ bool CompoundFile::ReadDirectory(QString &error)
     std::vector<RawEntry> raw;
     raw.reserve(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i)
-        raw.push_back(ParseEntry(*bytes, i * kDirectoryEntrySize, majorVersion_ >= 4));
+        raw.push_back(ParseEntry(*bytes, i * kDirectoryEntrySize, m_majorVersion >= 4));
     if (raw.empty() || raw[kRootEntry].type != kRootType) {
         error = QStringLiteral("no root entry");
         return false;
     }
 
-    entries_.resize(raw.size());
+    m_entries.resize(raw.size());
     std::vector<bool> seen(raw.size());
     seen[kRootEntry] = true;
     std::vector<quint32> storages{kRootEntry};
@@ -220,7 +220,7 @@ bool CompoundFile::ReadDirectory(QString &error)
             }
             node = pending.back();
             pending.pop_back();
-            entries_[storage].children.push_back(node);
+            m_entries[storage].children.push_back(node);
             if (raw[node].type == kStorageType)
                 storages.push_back(node);
             node = raw[node].right;
@@ -230,7 +230,7 @@ bool CompoundFile::ReadDirectory(QString &error)
     for (size_t i = 0; i < raw.size(); ++i) {
         if (!seen[i])
             continue;
-        CompoundEntry &entry = entries_[i];
+        CompoundEntry &entry = m_entries[i];
         entry.name = raw[i].name;
         entry.type = raw[i].type == kRootType      ? CompoundEntry::Type::Root
                      : raw[i].type == kStorageType ? CompoundEntry::Type::Storage
@@ -243,33 +243,33 @@ bool CompoundFile::ReadDirectory(QString &error)
 
 bool CompoundFile::ReadMiniStream(QString &error)
 {
-    const CompoundEntry &root = entries_[kRootEntry];
+    const CompoundEntry &root = m_entries[kRootEntry];
     if (root.size == 0)
         return true;
     const std::optional<std::vector<quint32>> container = Chain(root.startSector, error);
     if (!container)
         return false;
-    if (root.size > quint64(container->size()) * sectorSize_) {
+    if (root.size > quint64(container->size()) * m_sectorSize) {
         error = QStringLiteral("mini stream beyond its container");
         return false;
     }
-    miniStreamSectors_ = *container;
-    const std::optional<std::vector<quint32>> chain = Chain(firstMiniFatSector_, error);
+    m_miniStreamSectors = *container;
+    const std::optional<std::vector<quint32>> chain = Chain(m_firstMiniFatSector, error);
     if (!chain)
         return false;
     const std::optional<QByteArray> miniFat = ReadSectors(*chain, error);
     if (!miniFat)
         return false;
-    miniFat_.resize(static_cast<size_t>(miniFat->size() / 4));
-    for (size_t i = 0; i < miniFat_.size(); ++i)
-        miniFat_[i] = ReadLittle<quint32>(*miniFat, 4 * static_cast<qsizetype>(i));
+    m_miniFat.resize(static_cast<size_t>(miniFat->size() / 4));
+    for (size_t i = 0; i < m_miniFat.size(); ++i)
+        m_miniFat[i] = ReadLittle<quint32>(*miniFat, 4 * static_cast<qsizetype>(i));
     return true;
 }
 
 std::optional<quint32> CompoundFile::FindChild(quint32 storage, const QString &name) const
 {
-    for (const quint32 child : entries_[storage].children)
-        if (entries_[child].name.compare(name, Qt::CaseInsensitive) == 0)
+    for (const quint32 child : m_entries[storage].children)
+        if (m_entries[child].name.compare(name, Qt::CaseInsensitive) == 0)
             return child;
     return std::nullopt;
 }
@@ -277,9 +277,9 @@ std::optional<quint32> CompoundFile::FindChild(quint32 storage, const QString &n
 std::optional<std::vector<CompoundExtent>> CompoundFile::StreamExtents(quint32 stream, QString *error) const
 {
     QString reason;
-    const CompoundEntry &entry = entries_[stream];
-    const bool mini = entry.size < miniStreamCutoff_;
-    const quint32 unit = mini ? miniSectorSize_ : sectorSize_;
+    const CompoundEntry &entry = m_entries[stream];
+    const bool mini = entry.size < m_miniStreamCutoff;
+    const quint32 unit = mini ? m_miniSectorSize : m_sectorSize;
     std::vector<CompoundExtent> extents;
     if (entry.size > 0) {
         const std::optional<std::vector<quint32>> chain =
@@ -293,15 +293,16 @@ std::optional<std::vector<CompoundExtent>> CompoundFile::StreamExtents(quint32 s
                 const auto length = static_cast<quint32>(std::min<quint64>(unit, entry.size - done));
                 quint64 offset = 0;
                 if (mini) {
-                    const quint64 inContainer = quint64((*chain)[i]) * miniSectorSize_;
-                    offset = SectorOffset(miniStreamSectors_[static_cast<size_t>(inContainer / sectorSize_)])
-                             + inContainer % sectorSize_;
+                    const quint64 inContainer = quint64((*chain)[i]) * m_miniSectorSize;
+                    offset =
+                        SectorOffset(m_miniStreamSectors[static_cast<size_t>(inContainer / m_sectorSize)])
+                        + inContainer % m_sectorSize;
                 } else {
                     offset = SectorOffset((*chain)[i]);
                 }
                 MergeInto(extents, offset, length);
             }
-            const quint64 fileSize = source_->Size();
+            const quint64 fileSize = m_source->Size();
             if (std::any_of(extents.begin(), extents.end(), [fileSize](const CompoundExtent &extent) {
                     return extent.fileOffset > fileSize || extent.length > fileSize - extent.fileOffset;
                 }))
@@ -317,9 +318,9 @@ std::optional<std::vector<CompoundExtent>> CompoundFile::StreamExtents(quint32 s
 
 std::optional<std::vector<quint32>> CompoundFile::Chain(quint32 start, QString &error) const
 {
-    const size_t limit = std::min<size_t>(fat_.size(), sectorCount_);
+    const size_t limit = std::min<size_t>(m_fat.size(), m_sectorCount);
     std::vector<quint32> chain;
-    for (quint32 sector = start; sector != kEndOfChain; sector = fat_[sector]) {
+    for (quint32 sector = start; sector != kEndOfChain; sector = m_fat[sector]) {
         if (sector >= limit || chain.size() == limit) {
             // A chain longer than the table must pass some sector twice.
             error = sector >= limit ? QStringLiteral("sector index beyond the file")
@@ -333,10 +334,10 @@ std::optional<std::vector<quint32>> CompoundFile::Chain(quint32 start, QString &
 
 std::optional<std::vector<quint32>> CompoundFile::MiniChain(quint32 start, QString &error) const
 {
-    const quint64 containerSectors = DivideUp(entries_[kRootEntry].size, miniSectorSize_);
-    const size_t limit = static_cast<size_t>(std::min<quint64>(miniFat_.size(), containerSectors));
+    const quint64 containerSectors = DivideUp(m_entries[kRootEntry].size, m_miniSectorSize);
+    const size_t limit = static_cast<size_t>(std::min<quint64>(m_miniFat.size(), containerSectors));
     std::vector<quint32> chain;
-    for (quint32 sector = start; sector != kEndOfChain; sector = miniFat_[sector]) {
+    for (quint32 sector = start; sector != kEndOfChain; sector = m_miniFat[sector]) {
         if (sector >= limit || chain.size() == limit) {
             error = sector >= limit ? QStringLiteral("mini sector index beyond the mini stream")
                                     : QStringLiteral("mini sector chain loops");
@@ -350,9 +351,9 @@ std::optional<std::vector<quint32>> CompoundFile::MiniChain(quint32 start, QStri
 std::optional<QByteArray> CompoundFile::ReadSectors(const std::vector<quint32> &sectors, QString &error) const
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(sectors.size()) * sectorSize_);
+    bytes.reserve(static_cast<qsizetype>(sectors.size()) * m_sectorSize);
     for (const quint32 sector : sectors) {
-        const std::optional<QByteArray> data = source_->Read(SectorOffset(sector), sectorSize_);
+        const std::optional<QByteArray> data = m_source->Read(SectorOffset(sector), m_sectorSize);
         if (!data) {
             error = QStringLiteral("sector beyond the end of the file");
             return std::nullopt;
@@ -364,5 +365,5 @@ std::optional<QByteArray> CompoundFile::ReadSectors(const std::vector<quint32> &
 
 quint64 CompoundFile::SectorOffset(quint32 sector) const
 {
-    return (quint64(sector) + 1) * sectorSize_;
+    return (quint64(sector) + 1) * m_sectorSize;
 }

@@ -40,7 +40,7 @@ public:
     static std::shared_ptr<const CompoundFile> Open(std::unique_ptr<ByteSource> source,
                                                     QString *error = nullptr);
 
-    const CompoundEntry &Entry(quint32 index) const { return entries_[index]; }
+    const CompoundEntry &Entry(quint32 index) const { return m_entries[index]; }
     static constexpr quint32 kRootEntry = 0;
 
     // The child of the storage entry called name, compared without regard to letter case; none
@@ -51,10 +51,10 @@ public:
     // reason in error, when its chain is damaged, too short for its size or leaves the file.
     std::optional<std::vector<CompoundExtent>> StreamExtents(quint32 stream, QString *error = nullptr) const;
 
-    const ByteSource &Source() const { return *source_; }
+    const ByteSource &Source() const { return *m_source; }
 
 private:
-    explicit CompoundFile(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+    explicit CompoundFile(std::unique_ptr<ByteSource> source) : m_source(std::move(source)) {}
 
     bool ReadHeader(QString &error);
     bool ReadFat(QString &error);
@@ -66,20 +66,20 @@ private:
     std::optional<QByteArray> ReadSectors(const std::vector<quint32> &sectors, QString &error) const;
     quint64 SectorOffset(quint32 sector) const;
 
-    std::unique_ptr<ByteSource> source_;
-    quint16 majorVersion_ = 0;
-    quint32 sectorSize_ = 0;
-    quint32 miniSectorSize_ = 0;
-    quint32 miniStreamCutoff_ = 0;
-    quint32 sectorCount_ = 0; // whole or partial sectors after the header
-    quint32 fatSectorCount_ = 0;
-    quint32 firstDirectorySector_ = 0;
-    quint32 firstMiniFatSector_ = 0;
-    quint32 firstDifatSector_ = 0;
-    quint32 difatSectorCount_ = 0;
-    std::vector<quint32> headerDifat_;
-    std::vector<quint32> fat_;
-    std::vector<quint32> miniFat_;
-    std::vector<quint32> miniStreamSectors_;
-    std::vector<CompoundEntry> entries_;
+    std::unique_ptr<ByteSource> m_source;
+    quint16 m_majorVersion = 0;
+    quint32 m_sectorSize = 0;
+    quint32 m_miniSectorSize = 0;
+    quint32 m_miniStreamCutoff = 0;
+    quint32 m_sectorCount = 0; // whole or partial sectors after the header
+    quint32 m_fatSectorCount = 0;
+    quint32 m_firstDirectorySector = 0;
+    quint32 m_firstMiniFatSector = 0;
+    quint32 m_firstDifatSector = 0;
+    quint32 m_difatSectorCount = 0;
+    std::vector<quint32> m_headerDifat;
+    std::vector<quint32> m_fat;
+    std::vector<quint32> m_miniFat;
+    std::vector<quint32> m_miniStreamSectors;
+    std::vector<CompoundEntry> m_entries;
 };

@@ -21,31 +21,31 @@ constexpr quint64 kReadPiece = 1 << 20;
 class OwnedFileSource final : public ByteSource
 {
 public:
-    explicit OwnedFileSource(std::unique_ptr<QFile> file) : file_(std::move(file)), source_(*file_) {}
-    quint64 Size() const override { return source_.Size(); }
+    explicit OwnedFileSource(std::unique_ptr<QFile> file) : m_file(std::move(file)), m_source(*m_file) {}
+    quint64 Size() const override { return m_source.Size(); }
     std::optional<QByteArray> Read(quint64 offset, quint32 length) const override
     {
-        return source_.Read(offset, length);
+        return m_source.Read(offset, length);
     }
 
 private:
-    std::unique_ptr<QFile> file_;
-    FileByteSource source_;
+    std::unique_ptr<QFile> m_file;
+    FileByteSource m_source;
 };
 
 class OwnedMemorySource final : public ByteSource
 {
 public:
-    explicit OwnedMemorySource(const QByteArray &bytes) : bytes_(bytes), source_(bytes_) {}
-    quint64 Size() const override { return source_.Size(); }
+    explicit OwnedMemorySource(const QByteArray &bytes) : m_bytes(bytes), m_source(m_bytes) {}
+    quint64 Size() const override { return m_source.Size(); }
     std::optional<QByteArray> Read(quint64 offset, quint32 length) const override
     {
-        return source_.Read(offset, length);
+        return m_source.Read(offset, length);
     }
 
 private:
-    QByteArray bytes_;
-    MemoryByteSource source_;
+    QByteArray m_bytes;
+    MemoryByteSource m_source;
 };
 
 std::unique_ptr<Storage> OpenSource(std::unique_ptr<ByteSource> source, QString *error)
@@ -64,43 +64,44 @@ const char *ComException::what() const noexcept
 }
 
 Stream::Stream(std::shared_ptr<const CompoundFile> file, std::vector<CompoundExtent> extents, quint64 size)
-    : file_(std::move(file)), extents_(std::move(extents)), size_(size)
+    : m_file(std::move(file)), m_extents(std::move(extents)), m_size(size)
 {
-    extentStarts_.reserve(extents_.size());
+    m_extentStarts.reserve(m_extents.size());
     quint64 start = 0;
-    for (const CompoundExtent &extent : extents_) {
-        extentStarts_.push_back(start);
+    for (const CompoundExtent &extent : m_extents) {
+        m_extentStarts.push_back(start);
         start += extent.length;
     }
 }
 
 quint32 Stream::Size() const
 {
-    return static_cast<quint32>(size_);
+    return static_cast<quint32>(m_size);
 }
 
 quint64 Stream::Size64() const
 {
-    return size_;
+    return m_size;
 }
 
 HRESULT Stream::Read(void *buffer, quint32 count, quint32 *bytesRead)
 {
     auto *out = static_cast<char *>(buffer);
-    const quint32 wanted = static_cast<quint32>(std::min<quint64>(count, size_ - std::min(position_, size_)));
+    const quint32 wanted =
+        static_cast<quint32>(std::min<quint64>(count, m_size - std::min(m_position, m_size)));
     quint32 done = 0;
     while (done < wanted) {
-        const auto at = std::upper_bound(extentStarts_.begin(), extentStarts_.end(), position_) - 1;
-        const CompoundExtent &extent = extents_[static_cast<size_t>(at - extentStarts_.begin())];
-        const quint64 within = position_ - *at;
+        const auto at = std::upper_bound(m_extentStarts.begin(), m_extentStarts.end(), m_position) - 1;
+        const CompoundExtent &extent = m_extents[static_cast<size_t>(at - m_extentStarts.begin())];
+        const quint64 within = m_position - *at;
         const auto length =
             static_cast<quint32>(std::min({extent.length - within, quint64(wanted - done), kReadPiece}));
-        const std::optional<QByteArray> bytes = file_->Source().Read(extent.fileOffset + within, length);
+        const std::optional<QByteArray> bytes = m_file->Source().Read(extent.fileOffset + within, length);
         if (!bytes)
             throw ComException(kReadFault);
         std::memcpy(out + done, bytes->constData(), length);
         done += length;
-        position_ += length;
+        m_position += length;
     }
     if (bytesRead)
         *bytesRead = done;
@@ -109,19 +110,19 @@ HRESULT Stream::Read(void *buffer, quint32 count, quint32 *bytesRead)
 
 QByteArray Stream::ReadAll()
 {
-    QByteArray bytes(static_cast<qsizetype>(size_), Qt::Uninitialized);
-    position_ = 0;
+    QByteArray bytes(static_cast<qsizetype>(m_size), Qt::Uninitialized);
+    m_position = 0;
     quint64 done = 0;
-    while (done < size_) {
+    while (done < m_size) {
         quint32 read = 0;
-        Read(bytes.data() + done, static_cast<quint32>(std::min<quint64>(size_ - done, 1u << 30)), &read);
+        Read(bytes.data() + done, static_cast<quint32>(std::min<quint64>(m_size - done, 1u << 30)), &read);
         done += read;
     }
     return bytes;
 }
 
 Storage::Storage(std::shared_ptr<const CompoundFile> file, quint32 entry)
-    : file_(std::move(file)), entry_(entry)
+    : m_file(std::move(file)), m_entry(entry)
 {
 }
 
@@ -133,10 +134,10 @@ std::unique_ptr<Stream> Storage::OpenStream(const QString &name, QString *error)
             *error = QStringLiteral("no such stream");
         return nullptr;
     }
-    std::optional<std::vector<CompoundExtent>> extents = file_->StreamExtents(*child, error);
+    std::optional<std::vector<CompoundExtent>> extents = m_file->StreamExtents(*child, error);
     if (!extents)
         return nullptr;
-    return std::make_unique<Stream>(file_, std::move(*extents), file_->Entry(*child).size);
+    return std::make_unique<Stream>(m_file, std::move(*extents), m_file->Entry(*child).size);
 }
 
 std::unique_ptr<Storage> Storage::OpenStorage(const QString &name) const
@@ -144,31 +145,31 @@ std::unique_ptr<Storage> Storage::OpenStorage(const QString &name) const
     const std::optional<quint32> child = FindChild(name, CompoundEntry::Type::Storage);
     if (!child)
         return nullptr;
-    return std::make_unique<Storage>(file_, *child);
+    return std::make_unique<Storage>(m_file, *child);
 }
 
 std::vector<QString> Storage::ChildNames() const
 {
     std::vector<QString> names;
-    if (file_)
-        for (const quint32 child : file_->Entry(entry_).children)
-            names.push_back(file_->Entry(child).name);
+    if (m_file)
+        for (const quint32 child : m_file->Entry(m_entry).children)
+            names.push_back(m_file->Entry(child).name);
     return names;
 }
 
 void Storage::Close()
 {
-    file_.reset();
+    m_file.reset();
 }
 
 std::optional<quint32> Storage::FindChild(const QString &name, CompoundEntry::Type type) const
 {
     if (name.size() > kMaxNameLength)
         throw std::length_error("structured directory and file names must be less than 32 characters");
-    if (!file_)
+    if (!m_file)
         return std::nullopt;
-    const std::optional<quint32> child = file_->FindChild(entry_, name);
-    if (!child || file_->Entry(*child).type != type)
+    const std::optional<quint32> child = m_file->FindChild(m_entry, name);
+    if (!child || m_file->Entry(*child).type != type)
         return std::nullopt;
     return child;
 }

@@ -26,12 +26,12 @@ inline constexpr HRESULT kReadFault = static_cast<HRESULT>(0x8003001Eu);
 class ComException : public std::exception
 {
 public:
-    explicit ComException(HRESULT result) : result_(result) {}
-    HRESULT Result() const noexcept { return result_; }
+    explicit ComException(HRESULT result) : m_result(result) {}
+    HRESULT Result() const noexcept { return m_result; }
     const char *what() const noexcept override;
 
 private:
-    HRESULT result_;
+    HRESULT m_result;
 };
 
 class Stream
@@ -53,11 +53,11 @@ public:
     QByteArray ReadAll();
 
 private:
-    std::shared_ptr<const CompoundFile> file_;
-    std::vector<CompoundExtent> extents_;
-    std::vector<quint64> extentStarts_; // offset in the stream of each extent
-    quint64 size_ = 0;
-    quint64 position_ = 0;
+    std::shared_ptr<const CompoundFile> m_file;
+    std::vector<CompoundExtent> m_extents;
+    std::vector<quint64> m_extentStarts; // offset in the stream of each extent
+    quint64 m_size = 0;
+    quint64 m_position = 0;
 };
 
 class Storage
@@ -83,8 +83,8 @@ public:
 private:
     std::optional<quint32> FindChild(const QString &name, CompoundEntry::Type type) const;
 
-    std::shared_ptr<const CompoundFile> file_;
-    quint32 entry_;
+    std::shared_ptr<const CompoundFile> m_file;
+    quint32 m_entry;
 };
 
 // The root storage of the compound file at the host path (a regular file, opened read-only);

@@ -22,20 +22,20 @@ constexpr quint32 kTagParaCharShape = 68;
 
 bool HwpDocument::ReadFileHeader(QByteArrayView stream)
 {
-    header_ = stream.first(std::min(stream.size(), kHeaderKeptSize)).toByteArray();
-    if (header_.size() < kPropertiesOffset + 4)
+    m_header = stream.first(std::min(stream.size(), kHeaderKeptSize)).toByteArray();
+    if (m_header.size() < kPropertiesOffset + 4)
         return false;
-    const quint32 version = qFromLittleEndian<quint32>(header_.constData() + kVersionOffset);
-    version_ = {quint8(version >> 24), quint8(version >> 16), quint8(version >> 8), quint8(version)};
-    const quint32 properties = qFromLittleEndian<quint32>(header_.constData() + kPropertiesOffset);
-    compressed_ = properties & kCompressedBit;
-    encrypted_ = properties & kPasswordBit;
-    return version_[0] == kSupportedMajorVersion && !encrypted_;
+    const quint32 version = qFromLittleEndian<quint32>(m_header.constData() + kVersionOffset);
+    m_version = {quint8(version >> 24), quint8(version >> 16), quint8(version >> 8), quint8(version)};
+    const quint32 properties = qFromLittleEndian<quint32>(m_header.constData() + kPropertiesOffset);
+    m_compressed = properties & kCompressedBit;
+    m_encrypted = properties & kPasswordBit;
+    return m_version[0] == kSupportedMajorVersion && !m_encrypted;
 }
 
 std::optional<QByteArray> HwpDocument::RecordBytes(QByteArray stream) const
 {
-    if (!compressed_)
+    if (!m_compressed)
         return stream;
     return InflateRaw(stream, kMaxHwpStreamSize);
 }
@@ -45,13 +45,13 @@ bool HwpDocument::ReadDocInfo(QByteArray stream)
     std::optional<QByteArray> bytes = RecordBytes(std::move(stream));
     if (!bytes)
         return false;
-    docInfo_ = std::move(*bytes);
-    nsHWP::HwpRecordReader reader(docInfo_);
+    m_docInfo = std::move(*bytes);
+    nsHWP::HwpRecordReader reader(m_docInfo);
     while (const std::optional<nsHWP::HwpRecord> record = reader.Next()) {
         if (record->tag == kTagFaceName)
-            faces_.push_back({int(faces_.size()), record->data});
+            m_faces.push_back({int(m_faces.size()), record->data});
         else if (record->tag == kTagCharShape)
-            charShapes_.push_back({int(charShapes_.size()), record->data});
+            m_charShapes.push_back({int(m_charShapes.size()), record->data});
     }
     return true;
 }
@@ -61,7 +61,7 @@ bool HwpDocument::ReadSection(QByteArray stream)
     std::optional<QByteArray> bytes = RecordBytes(std::move(stream));
     if (!bytes)
         return false;
-    nsHWP::HwpSection &section = sections_.emplace_back();
+    nsHWP::HwpSection &section = m_sections.emplace_back();
     section.buffer = std::move(*bytes);
     nsHWP::HwpRecordReader reader(section.buffer);
     while (const std::optional<nsHWP::HwpRecord> record = reader.Next())
@@ -73,17 +73,17 @@ bool HwpDocument::ReadSection(QByteArray stream)
 
 QString HwpDocument::FontOf(const nsHWP::HwpParaCharShapeEle &element) const
 {
-    if (element.charShapeId >= charShapes_.size())
+    if (element.charShapeId >= m_charShapes.size())
         return QString();
-    const std::optional<quint16> faceId = charShapes_[element.charShapeId].HangulFaceId();
-    if (!faceId || *faceId >= faces_.size())
+    const std::optional<quint16> faceId = m_charShapes[element.charShapeId].HangulFaceId();
+    if (!faceId || *faceId >= m_faces.size())
         return QString();
-    return faces_[*faceId].Name().value_or(QString());
+    return m_faces[*faceId].Name().value_or(QString());
 }
 
 void HwpDocument::CollectFonts(nsHWP::StlObjectMap &result) const
 {
-    for (const nsHWP::HwpSection &section : sections_)
+    for (const nsHWP::HwpSection &section : m_sections)
         for (const nsHWP::HwpParaCharShape &shape : section.paraCharShapes)
             for (const nsHWP::HwpParaCharShapeEle &element : shape.elements)
                 if (const QString name = FontOf(element); !name.isEmpty())

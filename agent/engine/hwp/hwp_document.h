@@ -43,25 +43,25 @@ public:
     void CollectFonts(nsHWP::StlObjectMap &result) const;
 
     // The version bytes, major first.
-    const std::array<quint8, 4> &Version() const { return version_; }
-    bool IsCompressed() const { return compressed_; }
-    bool IsEncrypted() const { return encrypted_; }
-    const QByteArray &Header() const { return header_; }
-    const std::vector<nsHWP::HwpFace> &Faces() const { return faces_; }
-    const std::vector<nsHWP::HwpCharShape> &CharShapes() const { return charShapes_; }
-    const std::vector<nsHWP::HwpSection> &Sections() const { return sections_; }
+    const std::array<quint8, 4> &Version() const { return m_version; }
+    bool IsCompressed() const { return m_compressed; }
+    bool IsEncrypted() const { return m_encrypted; }
+    const QByteArray &Header() const { return m_header; }
+    const std::vector<nsHWP::HwpFace> &Faces() const { return m_faces; }
+    const std::vector<nsHWP::HwpCharShape> &CharShapes() const { return m_charShapes; }
+    const std::vector<nsHWP::HwpSection> &Sections() const { return m_sections; }
 
 private:
     // The stream as its records are stored: inflated when the document is compressed.
     std::optional<QByteArray> RecordBytes(QByteArray stream) const;
     QString FontOf(const nsHWP::HwpParaCharShapeEle &element) const;
 
-    std::array<quint8, 4> version_ = {};
-    bool compressed_ = false;
-    bool encrypted_ = false;
-    QByteArray header_;
-    QByteArray docInfo_;
-    std::vector<nsHWP::HwpFace> faces_;
-    std::vector<nsHWP::HwpCharShape> charShapes_;
-    std::vector<nsHWP::HwpSection> sections_;
+    std::array<quint8, 4> m_version = {};
+    bool m_compressed = false;
+    bool m_encrypted = false;
+    QByteArray m_header;
+    QByteArray m_docInfo;
+    std::vector<nsHWP::HwpFace> m_faces;
+    std::vector<nsHWP::HwpCharShape> m_charShapes;
+    std::vector<nsHWP::HwpSection> m_sections;
 };

@@ -13,30 +13,30 @@ constexpr quint32 kExtendedSize = 0xfff;
 std::optional<HwpRecord> HwpRecordReader::Next()
 {
     const auto readWord = [this]() -> std::optional<quint32> {
-        if (stream_.size() - offset_ < 4)
+        if (m_stream.size() - m_offset < 4)
             return std::nullopt;
-        const quint32 word = qFromLittleEndian<quint32>(stream_.data() + offset_);
-        offset_ += 4;
+        const quint32 word = qFromLittleEndian<quint32>(m_stream.data() + m_offset);
+        m_offset += 4;
         return word;
     };
 
     const std::optional<quint32> header = readWord();
     if (!header) {
-        offset_ = stream_.size();
+        m_offset = m_stream.size();
         return std::nullopt;
     }
     std::optional<quint32> size = *header >> 20;
     if (*size == kExtendedSize)
         size = readWord();
-    if (!size || quint64(*size) > quint64(stream_.size() - offset_)) {
-        offset_ = stream_.size();
+    if (!size || quint64(*size) > quint64(m_stream.size() - m_offset)) {
+        m_offset = m_stream.size();
         return std::nullopt;
     }
     HwpRecord record;
     record.tag = *header & 0x3ff;
     record.level = (*header >> 10) & 0x3ff;
-    record.data = stream_.sliced(offset_, qsizetype(*size));
-    offset_ += qsizetype(*size);
+    record.data = m_stream.sliced(m_offset, qsizetype(*size));
+    m_offset += qsizetype(*size);
     return record;
 }
 

@@ -22,14 +22,14 @@ struct HwpRecord
 class HwpRecordReader
 {
 public:
-    explicit HwpRecordReader(QByteArrayView stream) : stream_(stream) {}
+    explicit HwpRecordReader(QByteArrayView stream) : m_stream(stream) {}
 
     // The next whole record; none when the walk has ended.
     std::optional<HwpRecord> Next();
 
 private:
-    QByteArrayView stream_;
-    qsizetype offset_ = 0;
+    QByteArrayView m_stream;
+    qsizetype m_offset = 0;
 };
 
 } // namespace nsHWP

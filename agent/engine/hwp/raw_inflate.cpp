@@ -12,21 +12,21 @@ constexpr qsizetype kChunkSize = qsizetype(64) * 1024;
 class Inflater
 {
 public:
-    Inflater() { ready_ = inflateInit2(&stream_, kRawDeflateWindowBits) == Z_OK; }
+    Inflater() { m_ready = inflateInit2(&m_stream, kRawDeflateWindowBits) == Z_OK; }
     ~Inflater()
     {
-        if (ready_)
-            inflateEnd(&stream_);
+        if (m_ready)
+            inflateEnd(&m_stream);
     }
     Inflater(const Inflater &) = delete;
     Inflater &operator=(const Inflater &) = delete;
 
-    bool IsReady() const { return ready_; }
-    z_stream &Stream() { return stream_; }
+    bool IsReady() const { return m_ready; }
+    z_stream &Stream() { return m_stream; }
 
 private:
-    z_stream stream_ = {};
-    bool ready_ = false;
+    z_stream m_stream = {};
+    bool m_ready = false;
 };
 
 } // namespace

@@ -56,39 +56,39 @@ PdfDocument::~PdfDocument() = default;
 
 bool PdfDocument::Open(const QString &hostPath)
 {
-    pdf_.reset();
-    contents_.clear();
+    m_pdf.reset();
+    m_contents.clear();
     FILE *file = openRegularFile(hostPath);
     if (!file)
         return false;
     const QByteArray description = QFile::encodeName(hostPath);
-    pdf_ = processed([&](QPDF &pdf) { pdf.processFile(description.constData(), file, true); });
+    m_pdf = processed([&](QPDF &pdf) { pdf.processFile(description.constData(), file, true); });
     return IsOpen();
 }
 
 bool PdfDocument::Parse(const QByteArray &contents)
 {
-    pdf_.reset();
-    contents_ = contents;
-    pdf_ = processed([this](QPDF &pdf) {
-        pdf.processMemoryFile("memory", contents_.constData(), static_cast<size_t>(contents_.size()));
+    m_pdf.reset();
+    m_contents = contents;
+    m_pdf = processed([this](QPDF &pdf) {
+        pdf.processMemoryFile("memory", m_contents.constData(), static_cast<size_t>(m_contents.size()));
     });
-    if (!pdf_)
-        contents_.clear();
+    if (!m_pdf)
+        m_contents.clear();
     return IsOpen();
 }
 
 bool PdfDocument::IsOpen() const
 {
-    return pdf_ != nullptr;
+    return m_pdf != nullptr;
 }
 
 QStringList PdfDocument::CollectFonts()
 {
     std::set<QString> names;
-    if (pdf_) {
+    if (m_pdf) {
         try {
-            CollectPdfFontNames(*pdf_, names);
+            CollectPdfFontNames(*m_pdf, names);
         } catch (...) {
         }
     }

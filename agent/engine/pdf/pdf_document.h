@@ -35,6 +35,6 @@ public:
     QStringList CollectFonts();
 
 private:
-    QByteArray contents_;
-    std::unique_ptr<QPDF> pdf_;
+    QByteArray m_contents;
+    std::unique_ptr<QPDF> m_pdf;
 };

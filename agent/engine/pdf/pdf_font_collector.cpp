@@ -15,15 +15,15 @@ namespace {
 class FontWalk
 {
 public:
-    explicit FontWalk(std::set<QString> &names) : names_(names) {}
+    explicit FontWalk(std::set<QString> &names) : m_names(names) {}
 
     void AddPage(const QPDFObjectHandle &page) { AddResources(inheritedResources(page)); }
 
     void Run()
     {
-        while (!pending_.empty()) {
-            QPDFObjectHandle resources = pending_.back();
-            pending_.pop_back();
+        while (!m_pending.empty()) {
+            QPDFObjectHandle resources = m_pending.back();
+            m_pending.pop_back();
             forEachEntry(resources.getKey("/Font"),
                          [this](const QPDFObjectHandle &font) { VisitFont(font); });
             forEachEntry(resources.getKey("/XObject"),
@@ -69,13 +69,13 @@ private:
 
     bool FirstVisit(const QPDFObjectHandle &object)
     {
-        return !object.isIndirect() || visited_.insert(object.getObjGen()).second;
+        return !object.isIndirect() || m_visited.insert(object.getObjGen()).second;
     }
 
     void AddResources(QPDFObjectHandle resources)
     {
         if (resources.isDictionary() && FirstVisit(resources))
-            pending_.push_back(resources);
+            m_pending.push_back(resources);
     }
 
     void VisitFont(QPDFObjectHandle font)
@@ -86,7 +86,7 @@ private:
         if (name.isName()) {
             const QString text = PdfFontName(name.getName());
             if (!text.isEmpty())
-                names_.insert(text);
+                m_names.insert(text);
         }
         if (font.getKey("/Subtype").isNameAndEquals("/Type3"))
             AddResources(font.getKey("/Resources"));
@@ -101,9 +101,9 @@ private:
             AddResources(dictionary.getKey("/Resources"));
     }
 
-    std::set<QString> &names_;
-    std::set<QPDFObjGen> visited_;
-    std::vector<QPDFObjectHandle> pending_;
+    std::set<QString> &m_names;
+    std::set<QPDFObjGen> m_visited;
+    std::vector<QPDFObjectHandle> m_pending;
 };
 
 } // namespace

@@ -68,8 +68,8 @@ void mergeEntry(QList<CProgramInfo> &programs, UninstallEntry entry)
 
 CProgramArray::CProgramArray(const Registry &registry)
 {
-    LoadUninstall(registry, RegistryView::Bits32, programs32_);
-    LoadUninstall(registry, RegistryView::Bits64, programs64_);
+    LoadUninstall(registry, RegistryView::Bits32, m_programs32);
+    LoadUninstall(registry, RegistryView::Bits64, m_programs64);
 }
 
 void CProgramArray::LoadUninstall(const Registry &registry, RegistryView view, QList<CProgramInfo> &programs)

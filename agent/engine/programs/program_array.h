@@ -14,8 +14,8 @@ public:
     // Reads the 32-bit view, then the 64-bit view.
     explicit CProgramArray(const Registry &registry);
 
-    const QList<CProgramInfo> &Programs32() const { return programs32_; }
-    const QList<CProgramInfo> &Programs64() const { return programs64_; }
+    const QList<CProgramInfo> &Programs32() const { return m_programs32; }
+    const QList<CProgramInfo> &Programs64() const { return m_programs64; }
 
     // Empties programs and fills it with the uninstall entries of one view, in the key's order.
     // An entry without DisplayName is passed over; an entry whose DisplayName equals that of an
@@ -25,6 +25,6 @@ public:
     static void LoadUninstall(const Registry &registry, RegistryView view, QList<CProgramInfo> &programs);
 
 private:
-    QList<CProgramInfo> programs32_;
-    QList<CProgramInfo> programs64_;
+    QList<CProgramInfo> m_programs32;
+    QList<CProgramInfo> m_programs64;
 };

@@ -29,35 +29,35 @@ bool isFirstOrSecondLevel(const QString &path)
 } // namespace
 
 FontExeSearch::FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system)
-    : DeepSearch(system), state_(state), checkFile_(std::move(checkFile))
+    : DeepSearch(system), m_state(state), m_checkFile(std::move(checkFile))
 {
 }
 
 bool FontExeSearch::OnFile(const FolderEntry &file)
 {
-    if (!state_.IsRunning()) {
+    if (!m_state.IsRunning()) {
         StopWalk();
         return false;
     }
-    PostFileStatus(state_, file.name);
-    if (checkFile_)
-        checkFile_(file);
-    ++state_.Counters().files;
+    PostFileStatus(m_state, file.name);
+    if (m_checkFile)
+        m_checkFile(file);
+    ++m_state.Counters().files;
     return true;
 }
 
 bool FontExeSearch::OnDirectory(const FolderEntry &folder)
 {
-    if (!state_.IsRunning()) {
+    if (!m_state.IsRunning()) {
         StopWalk();
         return false;
     }
     const QString &path = folder.windowsPath;
-    if (path.compare(state_.WindowsFolder(), Qt::CaseInsensitive) == 0)
+    if (path.compare(m_state.WindowsFolder(), Qt::CaseInsensitive) == 0)
         return false;
-    ++state_.Counters().folders;
+    ++m_state.Counters().folders;
     if (isFirstOrSecondLevel(path))
-        state_.Post(kMsgProgress, 1, QString());
-    PostFolderStatus(state_, path);
+        m_state.Post(kMsgProgress, 1, QString());
+    PostFolderStatus(m_state, path);
     return !holdsSkippedWord(path);
 }

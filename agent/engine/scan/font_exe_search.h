@@ -32,6 +32,6 @@ public:
     bool OnDirectory(const FolderEntry &folder) override;
 
 private:
-    ScanRunState &state_;
-    FileCheck checkFile_;
+    ScanRunState &m_state;
+    FileCheck m_checkFile;
 };

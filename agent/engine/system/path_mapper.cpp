@@ -199,15 +199,17 @@ bool isDriveName(const QString &name)
 
 } // namespace
 
-PathMapper::PathMapper(const QString &prefixFolder) : prefix_(canonicalPath(prefixFolder).value_or(QString()))
+PathMapper::PathMapper(const QString &prefixFolder)
+    : m_prefix(canonicalPath(prefixFolder).value_or(QString()))
 {
-    if (prefix_.isEmpty() || !isFolder(prefix_))
+    if (m_prefix.isEmpty() || !isFolder(m_prefix))
         return;
-    const QString devices = joinHost(prefix_, QStringLiteral("dosdevices"));
+    const QString devices = joinHost(m_prefix, QStringLiteral("dosdevices"));
     if (!isFolder(devices)) {
-        if (const std::optional<QString> driveC = canonicalPath(joinHost(prefix_, QStringLiteral("drive_c")));
+        if (const std::optional<QString> driveC =
+                canonicalPath(joinHost(m_prefix, QStringLiteral("drive_c")));
             driveC && isFolder(*driveC))
-            drives_.insert(QLatin1Char('C'), *driveC);
+            m_drives.insert(QLatin1Char('C'), *driveC);
         return;
     }
     for (const QString &name : folderNames(devices)) {
@@ -215,21 +217,21 @@ PathMapper::PathMapper(const QString &prefixFolder) : prefix_(canonicalPath(pref
             continue;
         const std::optional<QString> root = canonicalPath(joinHost(devices, name));
         if (root && isFolder(*root) && isInsidePrefix(*root))
-            drives_.insert(name[0].toUpper(), *root);
+            m_drives.insert(name[0].toUpper(), *root);
         else
-            DebugLog(QStringLiteral("drive %1 left out: its link leads out of %2\n").arg(name, prefix_));
+            DebugLog(QStringLiteral("drive %1 left out: its link leads out of %2\n").arg(name, m_prefix));
     }
 }
 
 bool PathMapper::isInsidePrefix(const QString &canonicalPath) const
 {
-    return !prefix_.isEmpty() && isSelfOrAbove(prefix_, canonicalPath);
+    return !m_prefix.isEmpty() && isSelfOrAbove(m_prefix, canonicalPath);
 }
 
 QString PathMapper::GetDriveLetters() const
 {
     QString letters;
-    for (auto drive = drives_.cbegin(); drive != drives_.cend(); ++drive)
+    for (auto drive = m_drives.cbegin(); drive != m_drives.cend(); ++drive)
         letters.append(drive.key());
     return letters;
 }
@@ -245,9 +247,9 @@ std::optional<QString> PathMapper::followLink(const QString &linkPath) const
 std::optional<PathMapper::Located> PathMapper::locate(const QString &windowsPath) const
 {
     std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
-    if (!parts || !drives_.contains(parts->drive))
+    if (!parts || !m_drives.contains(parts->drive))
         return std::nullopt;
-    Located located{drives_.value(parts->drive), std::move(parts->components), QString()};
+    Located located{m_drives.value(parts->drive), std::move(parts->components), QString()};
     located.exactPath = located.driveRoot;
     for (const QString &component : located.components)
         located.exactPath = joinHost(located.exactPath, component);
@@ -303,14 +305,14 @@ std::optional<QString> PathMapper::ToWindowsPath(const QString &hostPath) const
     if (!canonical)
         return std::nullopt;
     std::optional<QChar> best;
-    for (auto drive = drives_.cbegin(); drive != drives_.cend(); ++drive) {
+    for (auto drive = m_drives.cbegin(); drive != m_drives.cend(); ++drive) {
         if (isSelfOrAbove(drive.value(), *canonical)
-            && (!best || drive.value().size() > drives_.value(*best).size()))
+            && (!best || drive.value().size() > m_drives.value(*best).size()))
             best = drive.key();
     }
     if (!best)
         return std::nullopt;
-    QString rest = canonical->mid(drives_.value(*best).size());
+    QString rest = canonical->mid(m_drives.value(*best).size());
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     if (!rest.startsWith(QLatin1Char('\\')))
         rest.prepend(QLatin1Char('\\'));

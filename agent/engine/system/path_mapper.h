@@ -22,7 +22,7 @@ public:
     explicit PathMapper(const QString &prefixFolder);
 
     // The canonical host folder of the prefix ("" when it does not exist).
-    const QString &PrefixFolder() const { return prefix_; }
+    const QString &PrefixFolder() const { return m_prefix; }
 
     // The drive letters, upper-case, in alphabetical order ("CD").
     QString GetDriveLetters() const;
@@ -72,6 +72,6 @@ private:
     std::optional<FolderEntry> readLinkEntry(const QString &linkPath, const QString &folder) const;
     bool isInsidePrefix(const QString &canonicalPath) const;
 
-    QString prefix_;
-    QMap<QChar, QString> drives_; // letter -> canonical host folder of the drive's root
+    QString m_prefix;
+    QMap<QChar, QString> m_drives; // letter -> canonical host folder of the drive's root
 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-RegistryTreeKey::RegistryTreeKey(QString name) : name_(std::move(name)), folded_(name_.toCaseFolded()) {}
+RegistryTreeKey::RegistryTreeKey(QString name) : m_name(std::move(name)), m_folded(m_name.toCaseFolded()) {}
 
 std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator RegistryTreeKey::findChild(
     const QString &folded) const
 {
-    return std::lower_bound(children_.begin(), children_.end(), folded,
+    return std::lower_bound(m_children.begin(), m_children.end(), folded,
                             [](const std::unique_ptr<RegistryTreeKey> &child, const QString &key) {
-                                return child->folded_ < key;
+                                return child->m_folded < key;
                             });
 }
 
@@ -17,7 +17,7 @@ const RegistryTreeKey *RegistryTreeKey::Child(const QString &name) const
 {
     const QString folded = name.toCaseFolded();
     const auto at = findChild(folded);
-    return at != children_.end() && (*at)->folded_ == folded ? at->get() : nullptr;
+    return at != m_children.end() && (*at)->m_folded == folded ? at->get() : nullptr;
 }
 
 RegistryTreeKey *RegistryTreeKey::Child(const QString &name)
@@ -29,42 +29,42 @@ RegistryTreeKey &RegistryTreeKey::AddChild(const QString &name)
 {
     const QString folded = name.toCaseFolded();
     const auto at = findChild(folded);
-    if (at != children_.end() && (*at)->folded_ == folded)
+    if (at != m_children.end() && (*at)->m_folded == folded)
         return **at;
-    return **children_.insert(at, std::make_unique<RegistryTreeKey>(name));
+    return **m_children.insert(at, std::make_unique<RegistryTreeKey>(name));
 }
 
 const RegistryValue *RegistryTreeKey::Value(const QString &name) const
 {
-    const auto at = valueIndex_.constFind(name.toCaseFolded());
-    return at == valueIndex_.constEnd() ? nullptr : &values_[*at].second;
+    const auto at = m_valueIndex.constFind(name.toCaseFolded());
+    return at == m_valueIndex.constEnd() ? nullptr : &m_values[*at].second;
 }
 
 void RegistryTreeKey::SetValue(const QString &name, const RegistryValue &value)
 {
     const QString folded = name.toCaseFolded();
-    if (const auto at = valueIndex_.constFind(folded); at != valueIndex_.constEnd()) {
-        values_[*at].second = value;
+    if (const auto at = m_valueIndex.constFind(folded); at != m_valueIndex.constEnd()) {
+        m_values[*at].second = value;
         return;
     }
-    valueIndex_.insert(folded, values_.size());
-    values_.emplace_back(name, value);
+    m_valueIndex.insert(folded, m_values.size());
+    m_values.emplace_back(name, value);
 }
 
 QStringList RegistryTreeKey::ValueNames() const
 {
     QStringList names;
-    names.reserve(static_cast<qsizetype>(values_.size()));
-    for (const auto &value : values_)
+    names.reserve(static_cast<qsizetype>(m_values.size()));
+    for (const auto &value : m_values)
         names.append(value.first);
     return names;
 }
 
-RegistryTree::RegistryTree() : root_(std::make_unique<RegistryTreeKey>(QString())) {}
+RegistryTree::RegistryTree() : m_root(std::make_unique<RegistryTreeKey>(QString())) {}
 
 RegistryTreeKey &RegistryTree::CreateKey(const QStringList &components)
 {
-    RegistryTreeKey *key = root_.get();
+    RegistryTreeKey *key = m_root.get();
     for (const QString &component : components)
         key = &key->AddChild(component);
     return *key;
@@ -72,7 +72,7 @@ RegistryTreeKey &RegistryTree::CreateKey(const QStringList &components)
 
 const RegistryTreeKey *RegistryTree::FindKey(const QStringList &components) const
 {
-    const RegistryTreeKey *key = root_.get();
+    const RegistryTreeKey *key = m_root.get();
     for (const QString &component : components) {
         key = key->Child(component);
         if (!key)

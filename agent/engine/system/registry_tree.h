@@ -16,7 +16,7 @@ class RegistryTreeKey
 public:
     explicit RegistryTreeKey(QString name);
 
-    const QString &Name() const { return name_; }
+    const QString &Name() const { return m_name; }
 
     // The subkey of that name (any case); nullptr when there is none.
     const RegistryTreeKey *Child(const QString &name) const;
@@ -24,8 +24,8 @@ public:
     // The subkey of that name, created when missing (with the name's case as given).
     RegistryTreeKey &AddChild(const QString &name);
 
-    int ChildCount() const { return static_cast<int>(children_.size()); }
-    const RegistryTreeKey &ChildAt(int index) const { return *children_[static_cast<size_t>(index)]; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    const RegistryTreeKey &ChildAt(int index) const { return *m_children[static_cast<size_t>(index)]; }
 
     // The value of that name (empty: the default value); nullptr when absent.
     const RegistryValue *Value(const QString &name) const;
@@ -34,18 +34,18 @@ public:
     QStringList ValueNames() const;
 
     // A link key (Wine's "#link") stands for the key named by its SymbolicLinkValue.
-    bool IsLink() const { return isLink_; }
-    void SetLink(bool isLink) { isLink_ = isLink; }
+    bool IsLink() const { return m_isLink; }
+    void SetLink(bool isLink) { m_isLink = isLink; }
 
 private:
     std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator findChild(const QString &folded) const;
 
-    QString name_;
-    QString folded_;
-    std::vector<std::unique_ptr<RegistryTreeKey>> children_; // sorted by folded name
-    std::vector<std::pair<QString, RegistryValue>> values_;  // name and value
-    QHash<QString, size_t> valueIndex_;                      // folded name -> index in values_
-    bool isLink_ = false;
+    QString m_name;
+    QString m_folded;
+    std::vector<std::unique_ptr<RegistryTreeKey>> m_children; // sorted by folded name
+    std::vector<std::pair<QString, RegistryValue>> m_values;  // name and value
+    QHash<QString, size_t> m_valueIndex;                      // folded name -> index in values_
+    bool m_isLink = false;
 };
 
 // A hive: a tree of keys under a nameless root.
@@ -54,8 +54,8 @@ class RegistryTree
 public:
     RegistryTree();
 
-    RegistryTreeKey &Root() { return *root_; }
-    const RegistryTreeKey &Root() const { return *root_; }
+    RegistryTreeKey &Root() { return *m_root; }
+    const RegistryTreeKey &Root() const { return *m_root; }
 
     // The key at the components' path, with any missing keys on the way created.
     RegistryTreeKey &CreateKey(const QStringList &components);
@@ -63,7 +63,7 @@ public:
     const RegistryTreeKey *FindKey(const QStringList &components) const;
 
 private:
-    std::unique_ptr<RegistryTreeKey> root_;
+    std::unique_ptr<RegistryTreeKey> m_root;
 };
 
 // The components of a key path: split at "\", empty components dropped.

@@ -43,47 +43,47 @@ class TreeRegistryKey final : public RegistryKey
 public:
     TreeRegistryKey(std::shared_ptr<const RegistryTree> machine, std::shared_ptr<const RegistryTree> user,
                     const RegistryTreeKey *key)
-        : machine_(std::move(machine)), user_(std::move(user)), key_(key)
+        : m_machine(std::move(machine)), m_user(std::move(user)), m_key(key)
     {
     }
 
     RegistryStatus EnumSubkey(int index, QString *name) const override
     {
-        if (index < 0 || index >= key_->ChildCount())
+        if (index < 0 || index >= m_key->ChildCount())
             return RegistryStatus::NoMoreItems;
-        *name = key_->ChildAt(index).Name();
+        *name = m_key->ChildAt(index).Name();
         return RegistryStatus::Ok;
     }
 
     std::optional<RegistryValue> ReadValue(const QString &name) const override
     {
-        const RegistryValue *value = key_->Value(name);
+        const RegistryValue *value = m_key->Value(name);
         if (!value)
             return std::nullopt;
         return *value;
     }
 
-    QStringList ReadValueNames() const override { return key_->ValueNames(); }
+    QStringList ReadValueNames() const override { return m_key->ValueNames(); }
 
 private:
     // Either hive may hold key_ once a link was followed: both are kept alive with it.
-    std::shared_ptr<const RegistryTree> machine_;
-    std::shared_ptr<const RegistryTree> user_;
-    const RegistryTreeKey *key_;
+    std::shared_ptr<const RegistryTree> m_machine;
+    std::shared_ptr<const RegistryTree> m_user;
+    const RegistryTreeKey *m_key;
 };
 
 } // namespace
 
 TreeRegistry::TreeRegistry(std::shared_ptr<const RegistryTree> machine,
                            std::shared_ptr<const RegistryTree> user)
-    : machine_(machine ? std::move(machine) : std::make_shared<RegistryTree>()),
-      user_(user ? std::move(user) : std::make_shared<RegistryTree>())
+    : m_machine(machine ? std::move(machine) : std::make_shared<RegistryTree>()),
+      m_user(user ? std::move(user) : std::make_shared<RegistryTree>())
 {
 }
 
 const RegistryTree &TreeRegistry::tree(RegistryRoot root) const
 {
-    return root == RegistryRoot::LocalMachine ? *machine_ : *user_;
+    return root == RegistryRoot::LocalMachine ? *m_machine : *m_user;
 }
 
 QStringList TreeRegistry::viewPath(RegistryRoot root, QStringList components, RegistryView view) const
@@ -93,7 +93,7 @@ QStringList TreeRegistry::viewPath(RegistryRoot root, QStringList components, Re
     if (!sameName(components[0], kSoftware)
         || (components.size() > 1 && sameName(components[1], kWow6432Node)))
         return components;
-    if (!machine_->FindKey({kSoftware, kWow6432Node}))
+    if (!m_machine->FindKey({kSoftware, kWow6432Node}))
         return components;
     components.insert(1, kWow6432Node);
     return components;
@@ -127,5 +127,5 @@ std::unique_ptr<RegistryKey> TreeRegistry::OpenKey(RegistryRoot root, const QStr
     const RegistryTreeKey *key = ResolveKey(root, path, view);
     if (!key)
         return nullptr;
-    return std::make_unique<TreeRegistryKey>(machine_, user_, key);
+    return std::make_unique<TreeRegistryKey>(m_machine, m_user, key);
 }

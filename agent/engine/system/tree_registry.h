@@ -24,6 +24,6 @@ private:
     const RegistryTree &tree(RegistryRoot root) const;
     QStringList viewPath(RegistryRoot root, QStringList components, RegistryView view) const;
 
-    std::shared_ptr<const RegistryTree> machine_;
-    std::shared_ptr<const RegistryTree> user_;
+    std::shared_ptr<const RegistryTree> m_machine;
+    std::shared_ptr<const RegistryTree> m_user;
 };

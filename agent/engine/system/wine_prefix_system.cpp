@@ -34,12 +34,12 @@ void logDamage(const QString &path, const RegistryFileResult &result)
 
 WinePrefixSystem::WinePrefixSystem(const QString &prefixFolder, std::unique_ptr<Registry> registry,
                                    const QString &userSid)
-    : mapper_(prefixFolder),
-      registry_(std::move(registry)),
-      windowsFolder_(FindWindowsFolder(*registry_)),
-      userName_(HostUserName()),
-      userFolder_(FindUserFolder(*registry_, userSid, userName_, windowsFolder_)),
-      environment_(BuildTargetEnvironment(*registry_, {windowsFolder_, userName_, userFolder_}))
+    : m_mapper(prefixFolder),
+      m_registry(std::move(registry)),
+      m_windowsFolder(FindWindowsFolder(*m_registry)),
+      m_userName(HostUserName()),
+      m_userFolder(FindUserFolder(*m_registry, userSid, m_userName, m_windowsFolder)),
+      m_environment(BuildTargetEnvironment(*m_registry, {m_windowsFolder, m_userName, m_userFolder}))
 {
 }
 
@@ -85,17 +85,17 @@ std::unique_ptr<WinePrefixSystem> WinePrefixSystem::Open(const QString &prefixFo
 
 std::optional<QString> WinePrefixSystem::MapToHostPath(const QString &windowsPath) const
 {
-    return mapper_.ToHostPath(windowsPath);
+    return m_mapper.ToHostPath(windowsPath);
 }
 
 std::optional<FolderEntry> WinePrefixSystem::FindEntry(const QString &windowsPath) const
 {
-    return mapper_.FindEntry(windowsPath);
+    return m_mapper.FindEntry(windowsPath);
 }
 
 std::optional<QList<FolderEntry>> WinePrefixSystem::ListFolder(const QString &windowsFolder) const
 {
-    return mapper_.ListFolder(windowsFolder);
+    return m_mapper.ListFolder(windowsFolder);
 }
 
 QString DefaultWinePrefixFolder()

@@ -22,14 +22,14 @@ public:
                                                   QString *error = nullptr);
 
     // The canonical host folder of the prefix.
-    QString GetPrefixFolder() const { return mapper_.PrefixFolder(); }
+    QString GetPrefixFolder() const { return m_mapper.PrefixFolder(); }
 
-    const Registry &GetRegistry() const override { return *registry_; }
-    QString GetDriveLetters() const override { return mapper_.GetDriveLetters(); }
-    QString GetWindowsFolder() const override { return windowsFolder_; }
-    QString GetUserName() const override { return userName_; }
-    QString GetUserFolder() const override { return userFolder_; }
-    const TargetEnvironment &GetEnvironment() const override { return environment_; }
+    const Registry &GetRegistry() const override { return *m_registry; }
+    QString GetDriveLetters() const override { return m_mapper.GetDriveLetters(); }
+    QString GetWindowsFolder() const override { return m_windowsFolder; }
+    QString GetUserName() const override { return m_userName; }
+    QString GetUserFolder() const override { return m_userFolder; }
+    const TargetEnvironment &GetEnvironment() const override { return m_environment; }
     std::optional<QString> MapToHostPath(const QString &windowsPath) const override;
     std::optional<FolderEntry> FindEntry(const QString &windowsPath) const override;
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const override;
@@ -37,12 +37,12 @@ public:
 private:
     WinePrefixSystem(const QString &prefixFolder, std::unique_ptr<Registry> registry, const QString &userSid);
 
-    PathMapper mapper_;
-    std::unique_ptr<Registry> registry_;
-    QString windowsFolder_;
-    QString userName_;
-    QString userFolder_;
-    TargetEnvironment environment_;
+    PathMapper m_mapper;
+    std::unique_ptr<Registry> m_registry;
+    QString m_windowsFolder;
+    QString m_userName;
+    QString m_userFolder;
+    TargetEnvironment m_environment;
 };
 
 // The folder of the prefix to inspect: $WINEPREFIX, else ~/.wine (Wine's own convention).

@@ -184,16 +184,16 @@ class RegistryFileParser
 {
 public:
     RegistryFileParser(DecodedFile file, RegistryRoot root, RegistryTree &tree)
-        : file_(std::move(file)), root_(root), tree_(tree)
+        : m_file(std::move(file)), m_root(root), m_tree(tree)
     {
     }
 
     RegistryFileResult Parse()
     {
-        result_.loaded = true;
+        m_result.loaded = true;
         bool header = true;
-        for (index_ = 0; index_ < file_.lines.size(); ++index_) {
-            const QString line = file_.lines[index_].trimmed();
+        for (m_index = 0; m_index < m_file.lines.size(); ++m_index) {
+            const QString line = m_file.lines[m_index].trimmed();
             if (line.isEmpty())
                 continue;
             if (header) {
@@ -202,7 +202,7 @@ public:
             }
             parseLine(line);
         }
-        return result_;
+        return m_result;
     }
 
 private:
@@ -210,8 +210,8 @@ private:
 
     void damaged(const QString &line)
     {
-        ++result_.damagedLines;
-        DebugLog(QStringLiteral("registry file: damaged line %1: %2\n").arg(index_ + 1).arg(line.left(200)));
+        ++m_result.damagedLines;
+        DebugLog(QStringLiteral("registry file: damaged line %1: %2\n").arg(m_index + 1).arg(line.left(200)));
     }
 
     void parseLine(const QString &line)
@@ -232,24 +232,24 @@ private:
     void parseComment(const QString &line)
     {
         static const QLatin1String relativeTo(";; All keys relative to ");
-        if (file_.format == FileFormat::Wine && line.startsWith(relativeTo))
-            result_.relativeTo =
+        if (m_file.format == FileFormat::Wine && line.startsWith(relativeTo))
+            m_result.relativeTo =
                 line.mid(relativeTo.size()).trimmed().replace(QLatin1String("\\\\"), QLatin1String("\\"));
     }
 
     void parseOption(const QString &line)
     {
-        if (file_.format == FileFormat::Wine && section_ == Section::Key && line == QLatin1String("#link"))
-            key_->SetLink(true);
+        if (m_file.format == FileFormat::Wine && m_section == Section::Key && line == QLatin1String("#link"))
+            m_key->SetLink(true);
     }
 
     void parseKeyLine(const QString &line)
     {
-        section_ = Section::None;
+        m_section = Section::None;
         std::optional<QString> path;
-        if (file_.format == FileFormat::Wine) {
+        if (m_file.format == FileFormat::Wine) {
             qsizetype at = 1;
-            path = readEscaped(line, at, QLatin1Char(']'), file_.format);
+            path = readEscaped(line, at, QLatin1Char(']'), m_file.format);
         } else if (const qsizetype end = line.lastIndexOf(QLatin1Char(']')); end > 0) {
             path = line.mid(1, end - 1);
         }
@@ -258,13 +258,13 @@ private:
             return;
         }
         std::optional<QStringList> components =
-            file_.format == FileFormat::Wine ? SplitKeyPath(*path) : hivePath(*path);
+            m_file.format == FileFormat::Wine ? SplitKeyPath(*path) : hivePath(*path);
         if (!components) {
-            section_ = Section::Skipped;
+            m_section = Section::Skipped;
             return;
         }
-        key_ = &tree_.CreateKey(*components);
-        section_ = Section::Key;
+        m_key = &m_tree.CreateKey(*components);
+        m_section = Section::Key;
     }
 
     // An export's key path without its hive; nullopt for a deletion or a key of another hive.
@@ -277,24 +277,24 @@ private:
             return std::nullopt;
         const QString hive = components.takeFirst().toUpper();
         if (hive == QLatin1String("HKEY_CLASSES_ROOT") || hive == QLatin1String("HKCR")) {
-            if (root_ != RegistryRoot::LocalMachine)
+            if (m_root != RegistryRoot::LocalMachine)
                 return std::nullopt;
             return QStringList{QStringLiteral("Software"), QStringLiteral("Classes")} + components;
         }
-        return ParseHiveName(hive) == root_ ? std::optional(components) : std::nullopt;
+        return ParseHiveName(hive) == m_root ? std::optional(components) : std::nullopt;
     }
 
     void parseValueLine(const QString &line)
     {
-        if (section_ == Section::Skipped)
+        if (m_section == Section::Skipped)
             return;
         qsizetype at = 1;
         std::optional<QString> name = QString();
         if (line[0] == QLatin1Char('"'))
-            name = readEscaped(line, at, QLatin1Char('"'), file_.format);
+            name = readEscaped(line, at, QLatin1Char('"'), m_file.format);
         while (name && at < line.size() && line[at].isSpace())
             ++at;
-        if (!name || at >= line.size() || line[at] != QLatin1Char('=') || section_ != Section::Key) {
+        if (!name || at >= line.size() || line[at] != QLatin1Char('=') || m_section != Section::Key) {
             damaged(line);
             return;
         }
@@ -306,7 +306,7 @@ private:
             damaged(line);
             return;
         }
-        key_->SetValue(*name, *value);
+        m_key->SetValue(*name, *value);
     }
 
     std::optional<RegistryValue> parseData(const QString &data)
@@ -326,7 +326,7 @@ private:
 
     std::optional<RegistryValue> parseString(const QString &data, qsizetype at, quint32 type) const
     {
-        const std::optional<QString> text = readEscaped(data, at, QLatin1Char('"'), file_.format);
+        const std::optional<QString> text = readEscaped(data, at, QLatin1Char('"'), m_file.format);
         if (!text || !isBlank(QStringView(data).sliced(at)))
             return std::nullopt;
         if (type == kRegMultiString)
@@ -363,23 +363,23 @@ private:
         if (at >= data.size() || data[at] != QLatin1Char(':'))
             return std::nullopt;
         QString items = data.mid(at + 1).trimmed();
-        while (items.endsWith(QLatin1Char('\\')) && index_ + 1 < file_.lines.size()) {
+        while (items.endsWith(QLatin1Char('\\')) && m_index + 1 < m_file.lines.size()) {
             items.chop(1);
-            items += file_.lines[++index_].trimmed();
+            items += m_file.lines[++m_index].trimmed();
         }
         const std::optional<QByteArray> bytes = parseHexBytes(items);
         if (!bytes)
             return std::nullopt;
-        return hexValue(type, *bytes, file_.format);
+        return hexValue(type, *bytes, m_file.format);
     }
 
-    DecodedFile file_;
-    RegistryRoot root_;
-    RegistryTree &tree_;
-    RegistryFileResult result_;
-    qsizetype index_ = 0;
-    Section section_ = Section::None;
-    RegistryTreeKey *key_ = nullptr;
+    DecodedFile m_file;
+    RegistryRoot m_root;
+    RegistryTree &m_tree;
+    RegistryFileResult m_result;
+    qsizetype m_index = 0;
+    Section m_section = Section::None;
+    RegistryTreeKey *m_key = nullptr;
 };
 
 } // namespace

@@ -47,18 +47,18 @@ bool IsPassedOver(const FolderEntry &entry)
            || (entry.IsFolder() && entry.HasAttribute(kFileAttributeReparsePoint));
 }
 
-DeepSearch::DeepSearch(const TargetSystem *system) : system_(system) {}
+DeepSearch::DeepSearch(const TargetSystem *system) : m_system(system) {}
 
 void DeepSearch::Search(const QString &folder)
 {
-    root_ = folder;
+    m_root = folder;
     SearchDir(folder);
 }
 
 void DeepSearch::SearchDir(const QString &folder)
 {
-    stopped_.store(false, std::memory_order_relaxed);
-    const TargetSystem *system = system_ ? system_ : GetTargetSystem();
+    m_stopped.store(false, std::memory_order_relaxed);
+    const TargetSystem *system = m_system ? m_system : GetTargetSystem();
     if (!system)
         return;
     FolderPrefetch prefetch(*system, isEnterable, listingThreads());
@@ -86,7 +86,7 @@ void DeepSearch::SearchDir(const QString &folder)
         const FolderEntry &entry = top.entries[index];
         if (IsPassedOver(entry))
             continue;
-        currentFolder_ = top.windowsPath;
+        m_currentFolder = top.windowsPath;
         if (entry.IsFolder()) {
             FolderPrefetch::FolderRef child = prefetch.Child(top.folder, index);
             if (OnDirectory(entry))
@@ -99,7 +99,7 @@ void DeepSearch::SearchDir(const QString &folder)
     }
     while (!open.empty())
         leave();
-    currentFolder_.clear();
+    m_currentFolder.clear();
 }
 
 } // namespace nsHWP

@@ -45,13 +45,13 @@ public:
     void SearchDir(const QString &folder);
 
     // The folder given to Search (or SetRoot).
-    const QString &Root() const { return root_; }
-    void SetRoot(const QString &folder) { root_ = folder; }
+    const QString &Root() const { return m_root; }
+    void SetRoot(const QString &folder) { m_root = folder; }
 
     // Ends the whole walk: once the current OnFile/OnDirectory returns, nothing more is handed
     // out and SearchDir returns. Any thread.
-    void StopWalk() { stopped_.store(true, std::memory_order_relaxed); }
-    bool IsWalkStopped() const { return stopped_.load(std::memory_order_relaxed); }
+    void StopWalk() { m_stopped.store(true, std::memory_order_relaxed); }
+    bool IsWalkStopped() const { return m_stopped.load(std::memory_order_relaxed); }
 
     // One file of the walk. file.name is its own name, file.windowsPath its full Windows path
     // (the walked folder's spelling + "\" + name), file.hostPath where to read it (a regular
@@ -65,13 +65,13 @@ public:
 
 protected:
     // During OnFile/OnDirectory: the Windows path of the folder whose entries are handed out.
-    const QString &CurrentFolder() const { return currentFolder_; }
+    const QString &CurrentFolder() const { return m_currentFolder; }
 
 private:
-    const TargetSystem *system_;
-    QString root_;
-    QString currentFolder_;
-    std::atomic<bool> stopped_ = false;
+    const TargetSystem *m_system;
+    QString m_root;
+    QString m_currentFolder;
+    std::atomic<bool> m_stopped = false;
 };
 
 } // namespace nsHWP

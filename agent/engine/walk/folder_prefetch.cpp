@@ -44,20 +44,20 @@ bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef
 }
 
 FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads)
-    : system_(system), isEnterable_(std::move(isEnterable))
+    : m_system(system), m_isEnterable(std::move(isEnterable))
 {
     for (int index = 0; index < threads; ++index)
-        workers_.emplace_back([this] { work(); });
+        m_workers.emplace_back([this] { work(); });
 }
 
 FolderPrefetch::~FolderPrefetch()
 {
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
     }
-    workAvailable_.notify_all();
-    for (std::thread &worker : workers_)
+    m_workAvailable.notify_all();
+    for (std::thread &worker : m_workers)
         worker.join();
 }
 
@@ -71,7 +71,7 @@ FolderPrefetch::FolderRef FolderPrefetch::Root(const QString &windowsPath)
 std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
 {
     Wakes wakes;
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_mutex);
     if (folder->state == Folder::State::Queued) {
         folder->state = Folder::State::Listing;
         lock.unlock();
@@ -80,9 +80,9 @@ std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
         storeLocked(folder, std::move(listing), false, wakes);
     }
     if (folder->state != Folder::State::Listed) {
-        awaited_ = folder.get();
-        listingDone_.wait(lock, [&folder] { return folder->state == Folder::State::Listed; });
-        awaited_ = nullptr;
+        m_awaited = folder.get();
+        m_listingDone.wait(lock, [&folder] { return folder->state == Folder::State::Listed; });
+        m_awaited = nullptr;
     }
     folder->state = Folder::State::Taken;
     releaseLocked(*folder, wakes);
@@ -105,7 +105,7 @@ void FolderPrefetch::Drop(const FolderRef &folder)
 {
     Wakes wakes;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(m_mutex);
         dropLocked(*folder, wakes);
     }
     wake(wakes);
@@ -115,11 +115,11 @@ void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
 {
     Wakes wakes;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(m_mutex);
         dropLocked(*folder, wakes);
-        if (!workers_.empty()) {
-            discarded_.push_back(std::move(entries));
-            if (discarded_.size() >= kDiscardBatch)
+        if (!m_workers.empty()) {
+            m_discarded.push_back(std::move(entries));
+            if (m_discarded.size() >= kDiscardBatch)
                 wakes.workers = std::max<size_t>(wakes.workers, 1);
         }
     }
@@ -128,24 +128,24 @@ void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
 
 void FolderPrefetch::wake(const Wakes &wakes)
 {
-    if (wakes.allWorkers || wakes.workers >= workers_.size()) {
-        workAvailable_.notify_all();
+    if (wakes.allWorkers || wakes.workers >= m_workers.size()) {
+        m_workAvailable.notify_all();
     } else {
         for (size_t index = 0; index < wakes.workers; ++index)
-            workAvailable_.notify_one();
+            m_workAvailable.notify_one();
     }
     if (wakes.walk)
-        listingDone_.notify_one();
+        m_listingDone.notify_one();
 }
 
 void FolderPrefetch::releaseLocked(Folder &folder, Wakes &wakes)
 {
     if (!folder.held)
         return;
-    heldEntries_ -= folder.entries ? folder.entries->size() : 0;
+    m_heldEntries -= folder.entries ? folder.entries->size() : 0;
     folder.held = false;
-    if (full_ && heldEntries_ < kResumeBelow) {
-        full_ = false;
+    if (m_full && m_heldEntries < kResumeBelow) {
+        m_full = false;
         wakes.allWorkers = true;
     }
 }
@@ -168,7 +168,7 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
 {
     Listing listing;
     try {
-        listing.entries = system_.ListFolder(folder.windowsPath);
+        listing.entries = m_system.ListFolder(folder.windowsPath);
     } catch (...) {
         listing.failure = std::current_exception();
         return listing;
@@ -178,7 +178,7 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
     const QList<FolderEntry> &entries = *listing.entries;
     listing.children.resize(static_cast<size_t>(entries.size()));
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (!isEnterable_(entries[index]))
+        if (!m_isEnterable(entries[index]))
             continue;
         auto child = std::make_shared<Folder>();
         child->windowsPath = entries[index].windowsPath;
@@ -200,38 +200,38 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool 
     folder->failure = listing.failure;
     if (held && folder->entries) {
         folder->held = true;
-        heldEntries_ += folder->entries->size();
-        full_ = full_ || heldEntries_ >= kHeldEntriesBudget;
+        m_heldEntries += folder->entries->size();
+        m_full = m_full || m_heldEntries >= kHeldEntriesBudget;
     }
     folder->children = std::move(listing.children);
     for (const FolderRef &child : folder->children) {
         if (child) {
-            queue_.push(child);
+            m_queue.push(child);
             ++wakes.workers;
         }
     }
-    wakes.walk = awaited_ == folder.get();
+    wakes.walk = m_awaited == folder.get();
 }
 
 void FolderPrefetch::work()
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_mutex);
     while (true) {
-        workAvailable_.wait(lock, [this] {
-            return stopping_ || discarded_.size() >= kDiscardBatch || (!queue_.empty() && !full_);
+        m_workAvailable.wait(lock, [this] {
+            return m_stopping || m_discarded.size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
         });
-        if (stopping_)
+        if (m_stopping)
             return;
-        if (discarded_.size() >= kDiscardBatch) {
-            std::vector<QList<FolderEntry>> done = std::move(discarded_);
-            discarded_.clear();
+        if (m_discarded.size() >= kDiscardBatch) {
+            std::vector<QList<FolderEntry>> done = std::move(m_discarded);
+            m_discarded.clear();
             lock.unlock();
             done.clear();
             lock.lock();
             continue;
         }
-        const FolderRef folder = queue_.top();
-        queue_.pop();
+        const FolderRef folder = m_queue.top();
+        m_queue.pop();
         if (folder->state != Folder::State::Queued)
             continue;
         folder->state = Folder::State::Listing;

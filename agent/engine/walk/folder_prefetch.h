@@ -79,16 +79,16 @@ private:
     // Without the lock.
     void wake(const Wakes &wakes);
 
-    const TargetSystem &system_;
-    IsEnterable isEnterable_;
-    std::mutex mutex_;
-    std::condition_variable workAvailable_;
-    std::condition_variable listingDone_;
-    std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> queue_;
-    qsizetype heldEntries_ = 0;
-    bool full_ = false; // the workers wait until the walk has taken some of what they hold
-    std::vector<QList<FolderEntry>> discarded_;
-    const Folder *awaited_ = nullptr; // the folder the walk waits for
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    const TargetSystem &m_system;
+    IsEnterable m_isEnterable;
+    std::mutex m_mutex;
+    std::condition_variable m_workAvailable;
+    std::condition_variable m_listingDone;
+    std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> m_queue;
+    qsizetype m_heldEntries = 0;
+    bool m_full = false; // the workers wait until the walk has taken some of what they hold
+    std::vector<QList<FolderEntry>> m_discarded;
+    const Folder *m_awaited = nullptr; // the folder the walk waits for
+    bool m_stopping = false;
+    std::vector<std::thread> m_workers;
 };

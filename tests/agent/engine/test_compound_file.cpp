@@ -40,7 +40,7 @@ QByteArray documentLike(qsizetype sectionSize, unsigned sectorSize = 512)
 class Patch
 {
 public:
-    explicit Patch(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit Patch(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
     quint32 SectorSize() const { return 1u << Get16(30); }
     qsizetype SectorOffset(quint32 sector) const { return qsizetype(sector + 1) * SectorSize(); }
@@ -56,7 +56,7 @@ public:
     {
         QByteArray stored(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
         stored.append(2, '\0');
-        for (qsizetype at = bytes_.indexOf(stored); at >= 0; at = bytes_.indexOf(stored, at + 1))
+        for (qsizetype at = m_bytes.indexOf(stored); at >= 0; at = m_bytes.indexOf(stored, at + 1))
             if (at % 128 == 0 && Get16(at + 64) == stored.size())
                 return at;
         qFatal("no directory entry %s", qPrintable(name));
@@ -65,22 +65,22 @@ public:
     qsizetype SizeOffset(const QString &name) const { return EntryOffset(name) + 120; }
     qsizetype ChildOffset(const QString &name) const { return EntryOffset(name) + 76; }
 
-    quint16 Get16(qsizetype at) const { return qFromLittleEndian<quint16>(bytes_.constData() + at); }
-    quint32 Get32(qsizetype at) const { return qFromLittleEndian<quint32>(bytes_.constData() + at); }
+    quint16 Get16(qsizetype at) const { return qFromLittleEndian<quint16>(m_bytes.constData() + at); }
+    quint32 Get32(qsizetype at) const { return qFromLittleEndian<quint32>(m_bytes.constData() + at); }
     Patch &Set16(qsizetype at, quint16 value)
     {
-        qToLittleEndian(value, bytes_.data() + at);
+        qToLittleEndian(value, m_bytes.data() + at);
         return *this;
     }
     Patch &Set32(qsizetype at, quint32 value)
     {
-        qToLittleEndian(value, bytes_.data() + at);
+        qToLittleEndian(value, m_bytes.data() + at);
         return *this;
     }
-    QByteArray Bytes() const { return bytes_; }
+    QByteArray Bytes() const { return m_bytes; }
 
 private:
-    QByteArray bytes_;
+    QByteArray m_bytes;
 };
 
 std::unique_ptr<Stream> openSection(const Storage &root, const QString &name, QString *error = nullptr)

@@ -43,24 +43,24 @@ private Q_SLOTS:
     void unreadableFolderIsNotListed();
 
 private:
-    QString host(const QString &relative) const { return root_.filePath(u"prefix/"_s + relative); }
+    QString host(const QString &relative) const { return m_root.filePath(u"prefix/"_s + relative); }
 
-    QTemporaryDir root_;
-    std::optional<PathMapper> mapper_;
+    QTemporaryDir m_root;
+    std::optional<PathMapper> m_mapper;
 };
 
 void TestHostListing::initTestCase()
 {
-    QVERIFY(root_.isValid());
+    QVERIFY(m_root.isValid());
     WriteFixtureFile(host(u"drive_c/real/file.txt"_s), "abc");
     WriteFixtureFile(host(u"drive_c/real/sub/deep.txt"_s), "abc");
     WriteFixtureFile(host(u"drive_c/real/.hidden"_s), "abc");
-    WriteFixtureFile(root_.filePath(u"outside/inner/secret.txt"_s), "abc");
+    WriteFixtureFile(m_root.filePath(u"outside/inner/secret.txt"_s), "abc");
     MakeFixtureLink(u"real"_s, host(u"drive_c/Data"_s));
     MakeFixtureLink(u"../../outside"_s, host(u"drive_c/out"_s));
     MakeFixtureLink(u"file.txt"_s, host(u"drive_c/real/file link"_s));
     QVERIFY(QFile::setPermissions(host(u"drive_c/real/file.txt"_s), QFile::ReadOwner));
-    mapper_.emplace(root_.filePath(u"prefix"_s));
+    m_mapper.emplace(m_root.filePath(u"prefix"_s));
 }
 
 void TestHostListing::entryInFolderMatchesEntryByPath_data()
@@ -131,7 +131,7 @@ void TestHostListing::listingsThroughLinks()
 {
     QFETCH(QString, windowsFolder);
     QFETCH(QStringList, names);
-    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(windowsFolder);
+    const std::optional<QList<FolderEntry>> entries = m_mapper->ListFolder(windowsFolder);
     QCOMPARE(entries.has_value(), !names.isEmpty());
     QCOMPARE(namesOf(entries), names);
     const QString realFolder = QDir(host(u"drive_c/real"_s)).canonicalPath();
@@ -147,7 +147,7 @@ void TestHostListing::unreadableFolderIsNotListed()
         QSKIP("root reads every folder");
     WriteFixtureFile(host(u"drive_c/locked/file.txt"_s), "abc");
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s), QFile::ExeOwner));
-    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\locked"_s);
+    const std::optional<QList<FolderEntry>> entries = m_mapper->ListFolder(u"C:\\locked"_s);
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(entries, std::nullopt);

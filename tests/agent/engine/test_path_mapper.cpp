@@ -28,19 +28,19 @@ private Q_SLOTS:
     void mapsHostPathsBack();
 
 private:
-    QString host(const QString &relative) const { return root_.filePath(u"prefix/"_s + relative); }
+    QString host(const QString &relative) const { return m_root.filePath(u"prefix/"_s + relative); }
 
-    QTemporaryDir root_;
-    std::optional<PathMapper> mapper_;
+    QTemporaryDir m_root;
+    std::optional<PathMapper> m_mapper;
 };
 
 void TestPathMapper::initTestCase()
 {
-    QVERIFY(root_.isValid());
+    QVERIFY(m_root.isValid());
     WriteFixtureFile(host(u"drive_c/Program Files/Northwind/Paint.EXE"_s), "x");
     WriteFixtureFile(host(u"drive_c/windows/system32/notepad.exe"_s), "x");
     WriteFixtureFile(host(u"drive_d/Docs/Report.hwp"_s), "x");
-    WriteFixtureFile(root_.filePath(u"outside/secret.txt"_s), "x");
+    WriteFixtureFile(m_root.filePath(u"outside/secret.txt"_s), "x");
     MakeFixtureLink(u"../drive_c"_s, host(u"dosdevices/c:"_s));
     MakeFixtureLink(u"../drive_d"_s, host(u"dosdevices/d:"_s));
     MakeFixtureLink(u"/"_s, host(u"dosdevices/z:"_s));
@@ -48,13 +48,13 @@ void TestPathMapper::initTestCase()
     MakeFixtureLink(u"../drive_d/Docs"_s, host(u"drive_c/docs link"_s));
     MakeFixtureLink(u"../windows"_s, host(u"drive_c/Program Files/up"_s));
     MakeFixtureLink(u"."_s, host(u"drive_c/Program Files/self"_s));
-    mapper_.emplace(root_.filePath(u"prefix"_s));
+    m_mapper.emplace(m_root.filePath(u"prefix"_s));
 }
 
 void TestPathMapper::drivesComeFromDosdevices()
 {
-    QCOMPARE(mapper_->GetDriveLetters(), u"CD"_s);
-    QCOMPARE(mapper_->ToHostPath(u"D:\\"_s),
+    QCOMPARE(m_mapper->GetDriveLetters(), u"CD"_s);
+    QCOMPARE(m_mapper->ToHostPath(u"D:\\"_s),
              std::optional<QString>(QDir(host(u"drive_d"_s)).canonicalPath()));
 }
 
@@ -89,7 +89,7 @@ void TestPathMapper::resolvesWithoutRegardToCase()
 {
     QFETCH(QString, windowsPath);
     QFETCH(QString, hostPath);
-    QCOMPARE(mapper_->ToHostPath(windowsPath),
+    QCOMPARE(m_mapper->ToHostPath(windowsPath),
              std::optional<QString>(QFileInfo(host(hostPath)).canonicalFilePath()));
 }
 
@@ -112,13 +112,13 @@ void TestPathMapper::refusesToLeaveThePrefix_data()
 void TestPathMapper::refusesToLeaveThePrefix()
 {
     QFETCH(QString, windowsPath);
-    QCOMPARE(mapper_->ToHostPath(windowsPath), std::nullopt);
-    QCOMPARE(mapper_->FindEntry(windowsPath).has_value(), false);
+    QCOMPARE(m_mapper->ToHostPath(windowsPath), std::nullopt);
+    QCOMPARE(m_mapper->FindEntry(windowsPath).has_value(), false);
 }
 
 void TestPathMapper::listingKeepsTheWindowsPathAsGiven()
 {
-    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"c:\\PROGRAM FILES\\northwind"_s);
+    const std::optional<QList<FolderEntry>> entries = m_mapper->ListFolder(u"c:\\PROGRAM FILES\\northwind"_s);
     QVERIFY(entries);
     QCOMPARE(entries->size(), 1);
     const FolderEntry &paint = entries->first();
@@ -128,7 +128,7 @@ void TestPathMapper::listingKeepsTheWindowsPathAsGiven()
     QCOMPARE(paint.size, 1);
     QVERIFY(!paint.IsFolder());
 
-    const std::optional<QList<FolderEntry>> root = mapper_->ListFolder(u"C:"_s);
+    const std::optional<QList<FolderEntry>> root = m_mapper->ListFolder(u"C:"_s);
     QVERIFY(root);
     QStringList paths;
     for (const FolderEntry &entry : *root)
@@ -138,20 +138,20 @@ void TestPathMapper::listingKeepsTheWindowsPathAsGiven()
 
 void TestPathMapper::listingPassesOverLinksOutAndUp()
 {
-    const std::optional<QList<FolderEntry>> entries = mapper_->ListFolder(u"C:\\Program Files"_s);
+    const std::optional<QList<FolderEntry>> entries = m_mapper->ListFolder(u"C:\\Program Files"_s);
     QVERIFY(entries);
     QStringList names;
     for (const FolderEntry &entry : *entries)
         names.append(entry.name);
     // "self" leads to the folder itself: walking it would never end. "up" leads elsewhere: kept.
     QCOMPARE(names, (QStringList{u"Northwind"_s, u"up"_s}));
-    QCOMPARE(mapper_->ListFolder(u"C:\\escape"_s), std::nullopt);
-    QCOMPARE(mapper_->ListFolder(u"C:\\Program Files\\Northwind\\Paint.exe"_s), std::nullopt);
+    QCOMPARE(m_mapper->ListFolder(u"C:\\escape"_s), std::nullopt);
+    QCOMPARE(m_mapper->ListFolder(u"C:\\Program Files\\Northwind\\Paint.exe"_s), std::nullopt);
 }
 
 void TestPathMapper::findEntryKeepsTheWindowsPath()
 {
-    const std::optional<FolderEntry> entry = mapper_->FindEntry(u"c:\\windows\\SYSTEM32"_s);
+    const std::optional<FolderEntry> entry = m_mapper->FindEntry(u"c:\\windows\\SYSTEM32"_s);
     QVERIFY(entry);
     QCOMPARE(entry->windowsPath, u"c:\\windows\\SYSTEM32"_s);
     QCOMPARE(entry->name, u"system32"_s);
@@ -160,10 +160,10 @@ void TestPathMapper::findEntryKeepsTheWindowsPath()
 
 void TestPathMapper::mapsHostPathsBack()
 {
-    QCOMPARE(mapper_->ToWindowsPath(host(u"drive_c/windows/system32/notepad.exe"_s)),
+    QCOMPARE(m_mapper->ToWindowsPath(host(u"drive_c/windows/system32/notepad.exe"_s)),
              std::optional<QString>(u"C:\\windows\\system32\\notepad.exe"_s));
-    QCOMPARE(mapper_->ToWindowsPath(host(u"drive_d"_s)), std::optional<QString>(u"D:\\"_s));
-    QCOMPARE(mapper_->ToWindowsPath(root_.filePath(u"outside/secret.txt"_s)), std::nullopt);
+    QCOMPARE(m_mapper->ToWindowsPath(host(u"drive_d"_s)), std::optional<QString>(u"D:\\"_s));
+    QCOMPARE(m_mapper->ToWindowsPath(m_root.filePath(u"outside/secret.txt"_s)), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestPathMapper)

@@ -57,22 +57,22 @@ private Q_SLOTS:
     void fileDatesOfMissingFilesAreEmpty();
 
 private:
-    QByteArray savedTimeZone_;
+    QByteArray m_savedTimeZone;
 };
 
 void TestSystemUtils::initTestCase()
 {
-    savedTimeZone_ = qgetenv("TZ");
+    m_savedTimeZone = qgetenv("TZ");
     qputenv("TZ", "Asia/Seoul");
     tzset();
 }
 
 void TestSystemUtils::cleanupTestCase()
 {
-    if (savedTimeZone_.isNull())
+    if (m_savedTimeZone.isNull())
         qunsetenv("TZ");
     else
-        qputenv("TZ", savedTimeZone_);
+        qputenv("TZ", m_savedTimeZone);
     tzset();
 }
 

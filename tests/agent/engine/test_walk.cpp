@@ -22,10 +22,10 @@ namespace {
 class PrefixTree
 {
 public:
-    PrefixTree() { QDir(dir_.path()).mkpath(u"drive_c"_s); }
+    PrefixTree() { QDir(m_dir.path()).mkpath(u"drive_c"_s); }
 
-    QString HostPath(const QString &relative) const { return dir_.filePath(u"drive_c/"_s + relative); }
-    QString PrefixPath(const QString &relative) const { return dir_.filePath(relative); }
+    QString HostPath(const QString &relative) const { return m_dir.filePath(u"drive_c/"_s + relative); }
+    QString PrefixPath(const QString &relative) const { return m_dir.filePath(relative); }
 
     void Add(const QStringList &paths) const
     {
@@ -48,11 +48,11 @@ public:
 
     std::unique_ptr<WinePrefixSystem> Open() const
     {
-        return WinePrefixSystem::Open(dir_.path(), std::make_unique<MemoryRegistry>());
+        return WinePrefixSystem::Open(m_dir.path(), std::make_unique<MemoryRegistry>());
     }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 // Records every call as "D <path>" or "F <path>"; onEntry may change the answer or stop the walk.
@@ -82,34 +82,34 @@ class ThrowingSystem final : public TargetSystem
 {
 public:
     ThrowingSystem(std::unique_ptr<TargetSystem> inner, QString failingFolder)
-        : inner_(std::move(inner)), failingFolder_(std::move(failingFolder))
+        : m_inner(std::move(inner)), m_failingFolder(std::move(failingFolder))
     {
     }
 
-    const Registry &GetRegistry() const override { return inner_->GetRegistry(); }
-    QString GetDriveLetters() const override { return inner_->GetDriveLetters(); }
-    QString GetWindowsFolder() const override { return inner_->GetWindowsFolder(); }
-    QString GetUserName() const override { return inner_->GetUserName(); }
-    QString GetUserFolder() const override { return inner_->GetUserFolder(); }
-    const TargetEnvironment &GetEnvironment() const override { return inner_->GetEnvironment(); }
+    const Registry &GetRegistry() const override { return m_inner->GetRegistry(); }
+    QString GetDriveLetters() const override { return m_inner->GetDriveLetters(); }
+    QString GetWindowsFolder() const override { return m_inner->GetWindowsFolder(); }
+    QString GetUserName() const override { return m_inner->GetUserName(); }
+    QString GetUserFolder() const override { return m_inner->GetUserFolder(); }
+    const TargetEnvironment &GetEnvironment() const override { return m_inner->GetEnvironment(); }
     std::optional<QString> MapToHostPath(const QString &path) const override
     {
-        return inner_->MapToHostPath(path);
+        return m_inner->MapToHostPath(path);
     }
     std::optional<FolderEntry> FindEntry(const QString &path) const override
     {
-        return inner_->FindEntry(path);
+        return m_inner->FindEntry(path);
     }
     std::optional<QList<FolderEntry>> ListFolder(const QString &folder) const override
     {
-        if (folder == failingFolder_)
+        if (folder == m_failingFolder)
             throw std::runtime_error("folder unreadable");
-        return inner_->ListFolder(folder);
+        return m_inner->ListFolder(folder);
     }
 
 private:
-    std::unique_ptr<TargetSystem> inner_;
-    QString failingFolder_;
+    std::unique_ptr<TargetSystem> m_inner;
+    QString m_failingFolder;
 };
 
 bool setDosAttributes(const QString &path, const QByteArray &value)

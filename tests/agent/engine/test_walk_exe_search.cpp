@@ -59,7 +59,7 @@ class ExeSearchFixture
 public:
     explicit ExeSearchFixture(const QStringList &paths)
     {
-        const QDir drive(dir_.filePath(u"drive_c"_s));
+        const QDir drive(m_dir.filePath(u"drive_c"_s));
         for (const QString &path : paths) {
             QDir().mkpath(drive.filePath(path.endsWith(u'/') ? path : QFileInfo(path).path()));
             if (!path.endsWith(u'/')) {
@@ -67,9 +67,9 @@ public:
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
         }
-        system_ = WinePrefixSystem::Open(dir_.path(), std::make_unique<MemoryRegistry>());
+        m_system = WinePrefixSystem::Open(m_dir.path(), std::make_unique<MemoryRegistry>());
         DriveBlock drives{u'C'};
-        QVERIFY(state.InitScan(&receiver, &file_, ScanOptions(), &drives, dir_.filePath(u"pc.ipt"_s),
+        QVERIFY(state.InitScan(&receiver, &m_file, ScanOptions(), &drives, m_dir.filePath(u"pc.ipt"_s),
                                u"C:\\Windows"_s));
         state.ResetRunCounters();
     }
@@ -85,7 +85,7 @@ public:
                 if (alsoOnFile)
                     alsoOnFile(file);
             },
-            system_.get());
+            m_system.get());
         search.Search(u"C:\\"_s);
         return checked;
     }
@@ -94,9 +94,9 @@ public:
     ScanRunState state;
 
 private:
-    QTemporaryDir dir_;
-    CFileIPT file_;
-    std::unique_ptr<WinePrefixSystem> system_;
+    QTemporaryDir m_dir;
+    CFileIPT m_file;
+    std::unique_ptr<WinePrefixSystem> m_system;
 };
 
 } // namespace

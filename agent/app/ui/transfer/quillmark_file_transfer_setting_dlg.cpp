@@ -6,7 +6,7 @@
 #include "common/platform/profile_file.h"
 #include "common/prompt/user_prompt.h"
 #include "common/settings/agent_settings.h"
-#include "common/transfer/send_ipt_to_console.h"
+#include "common/transfer/transfer_port.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
