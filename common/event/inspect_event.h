@@ -4,10 +4,11 @@
 #include <QString>
 
 // A message from a worker (or a download) to a window: a QEvent whose type is the message number
-// (1124, 1326, ...: all in Qt's user range), with the message's number parameter and text, which
-// the event owns. The sender creates it with new and posts it with QCoreApplication::postEvent;
-// from then on it belongs to Qt and the receiver (Qt frees it after delivery, or when the receiver
-// is gone). Receivers handle it in event() and may read it through the base.
+// (kMsgScanStarted, kMsgProgress, ...: all in Qt's user range), with the message's number parameter
+// and text, which the event owns. The sender creates it with new and posts it with
+// QCoreApplication::postEvent; from then on it belongs to Qt and the receiver (Qt frees it after
+// delivery, or when the receiver is gone). Receivers handle it in event() and may read it through
+// the base.
 class InspectEvent : public QEvent
 {
 public:
@@ -23,11 +24,11 @@ private:
     QString m_text;
 };
 
-// Message 1128: the version and update date of the checklist now in use.
+// Message kMsgChecklistVersion: the version and update date of the checklist now in use.
 inline constexpr int kMsgChecklistVersion = 1128;
 
-// The event of message 1128: the checklist's version (the "VERSION" cell of its first row, "0"
-// without a checklist) and the date of its last update.
+// The event of message kMsgChecklistVersion: the checklist's version (the "VERSION" cell of its
+// first row, "0" without a checklist) and the date of its last update.
 class InspectEventVersion : public InspectEvent
 {
 public:

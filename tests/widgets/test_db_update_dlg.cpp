@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The agent opens the dialog as 153.
+// The agent opens the dialog as kIddDbUpdateDlg (agent_dialog_ids.h).
 constexpr int kIddDbUpdateDlg = 153;
 
 const DataFileDownloadFixture kFiles(QStringLiteral(QMK_SOURCE_DIR "/sample"));

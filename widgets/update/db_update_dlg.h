@@ -11,13 +11,13 @@ class QLabel;
 class QPushButton;
 class QThread;
 
-// The data-file update dialog, "체크리스트 갱신" (dialogId: 153 in the agent, 310 in the console): runs the
-// data-file download (DownloadDataFiles) on a thread of its own as soon as it is shown, with the file in
-// progress and a bar over all files. When every file was replaced it closes itself (accepted); otherwise it
-// stays open with one line per file (or the reason nothing was asked) until the user closes it. Closing it
-// while the download runs stops the download; files not yet replaced keep their local copies. When any file
-// was replaced, message 1128 (InspectEventVersion: the new checklist's "VERSION" of row 0, "0" without a
-// checklist, and today
+// The data-file update dialog, "체크리스트 갱신" (dialogId: kIddDbUpdateDlg in the agent, kDbUpdateDialogId
+// in the console): runs the data-file download (DownloadDataFiles) on a thread of its own as soon as it
+// is shown, with the file in progress and a bar over all files. When every file was replaced it closes
+// itself (accepted); otherwise it stays open with one line per file (or the reason nothing was asked)
+// until the user closes it. Closing it while the download runs stops the download; files not yet
+// replaced keep their local copies. When any file was replaced, message kMsgChecklistVersion
+// (InspectEventVersion: the new checklist's "VERSION" of row 0, "0" without a checklist, and today
 // "%Y-%m-%d") is posted to versionReceiver. GUI thread only.
 class CDbUpdateDlg : public QDialog
 {

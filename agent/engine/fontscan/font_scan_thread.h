@@ -11,13 +11,15 @@ class ScanRunState;
 // tree, become findings of kind "9" (listed in the font checklist) or "8" (not listed) in the
 // inspection file, which is saved at the end. Reports only by the messages of scan_messages.h:
 //
-//   folder:   1124, status "파일 개수 분석 중.", 1328 (100), findings and progress steps,
-//   document: 1124, 1328 (1), findings,
-//   then 1327 (1224, then 1225 or 1226) when the run went on to its end or 1329 when it was
-//   stopped; then 1125 and the summary status "<elapsed>, (<hwp> 한글, <pdf> PDF)/(총 <files>)",
-//   followed by ", 읽지 못한 문서 <n>" when documents could not be read.
+//   folder:   kMsgScanStarted, status "파일 개수 분석 중.", kMsgProgressRange (100), findings and
+//             progress steps,
+//   document: kMsgScanStarted, kMsgProgressRange (1), findings,
+//   then kMsgSaveState (kSaveStateSaving, then kSaveStateSaved or kSaveStateFailed) when the run
+//   went on to its end or kMsgEndedWithoutResult when it was stopped; then kMsgWalkEnded and the
+//   summary status "<elapsed>, (<hwp> 한글, <pdf> PDF)/(총 <files>)", followed by
+//   ", 읽지 못한 문서 <n>" when documents could not be read.
 //   Without a software or font checklist, an inspected system, or while the data files are being
-//   downloaded: 1124 and 1126 only.
+//   downloaded: kMsgScanStarted and kMsgChecklistError only.
 //
 // The counting walk and its status need a target. The selective choice ends before the last
 // messages. The data-file download is kept away while the run lasts. An exception ends the run as

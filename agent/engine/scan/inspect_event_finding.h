@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// The finding event: message kMsgFinding (1330) with the row the worker stored and the SHA-1 text
-// of its file ("" when it was not computed). The operating-system row is sent bare: without a
-// SHA-1 part at all.
+// The finding event: message kMsgFinding with the row the worker stored and the SHA-1 text of its
+// file ("" when it was not computed). The operating-system row is sent bare: without a SHA-1 part
+// at all.
 class InspectEventFinding : public InspectEvent
 {
 public:

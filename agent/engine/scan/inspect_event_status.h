@@ -2,7 +2,7 @@
 
 #include "common/event/inspect_event.h"
 
-// The status event: message kMsgStatus (1127) with one line for the status area.
+// The status event: message kMsgStatus with one line for the status area.
 class InspectEventStatus : public InspectEvent
 {
 public:

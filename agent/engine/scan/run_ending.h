@@ -14,10 +14,11 @@ inline const QString kDownloadRunningText =
     QStringLiteral("점검 자료 파일을 내려받는 중입니다. 내려받기가 끝난 뒤 다시 점검하십시오.");
 
 // Ends a run that cannot start: keeps text as the run's error, ends the selective choice and posts
-// 1126 with it.
+// kMsgChecklistError with it.
 void EndRunWithError(ScanRunState &state, const QString &text);
 
-// Saves the run's inspection file to its path, posting 1327 with "saving", then "saved" or "failed".
+// Saves the run's inspection file to its path, posting kMsgSaveState with "saving", then "saved" or
+// "failed".
 void SaveRunFile(ScanRunState &state);
 
 // Runs run; whatever it throws ends in onFailure with its text instead of leaving the worker.

@@ -12,12 +12,14 @@ struct ScanContext;
 // drives and the App Paths entries, saves the inspection file and writes the start and end records
 // of the history log, reporting only by the messages of scan_messages.h:
 //
-//   1124, status, 1328, status ... findings ..., 1125, then 1327 (1224, then 1225 or 1226) when
-//   the run went on to its end or 1329 when it was stopped; then the summary status.
-//   Without a software checklist (or an inspected system): 1124 and 1126 only.
+//   kMsgScanStarted, status, kMsgProgressRange, status ... findings ..., kMsgWalkEnded, then
+//   kMsgSaveState (kSaveStateSaving, then kSaveStateSaved or kSaveStateFailed) when the run went
+//   on to its end or kMsgEndedWithoutResult when it was stopped; then the summary status.
+//   Without a software checklist (or an inspected system): kMsgScanStarted and kMsgChecklistError
+//   only.
 //
-// An exception ends the run as a stopped one (1125, 1329) with a status that says so. Runs on the
-// calling thread; the engine's worker runs it (StartScanThread).
+// An exception ends the run as a stopped one (kMsgWalkEnded, kMsgEndedWithoutResult) with a status
+// that says so. Runs on the calling thread; the engine's worker runs it (StartScanThread).
 void ScanThread(ScanRunState &state);
 
 // The progress range: the first- and second-level folders of each chosen drive (the Windows

@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     // What follows the worker's save, by the settings and the user's answers. A file that was not
     // saved is neither reloaded nor sent; a file saved under another name is the one reloaded and
-    // sent; closing ends the program with 18 whatever the save gave.
+    // sent; closing ends the program with kQuitExitCode whatever the save gave.
     void theSaveIsFollowedByReloadSendAndPrompts_data()
     {
         QTest::addColumn<QString>("setting");
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Options().isDetail, 0);
     }
 
-    // The menu of button 1026 and the ways out of the program.
+    // The menu of button AgentButtonId::kMenu and the ways out of the program.
     void theMenusAndTheQuitCommands()
     {
         DialogFixture fixture;

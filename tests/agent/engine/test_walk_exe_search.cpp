@@ -29,7 +29,7 @@ class Receiver : public QObject
 public:
     QList<Posted> posted;
 
-    // The progress messages (1326) delivered so far.
+    // The progress messages (kMsgProgress) delivered so far.
     QList<Posted> Progress()
     {
         QCoreApplication::sendPostedEvents(this);

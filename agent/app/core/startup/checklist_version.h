@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The version of the checklist in use and the date of its last update, as message 1128 last
-// reported them (empty before). Process-wide; read by the about dialog. Thread-safe.
+// The version of the checklist in use and the date of its last update, as message
+// kMsgChecklistVersion last reported them (empty before). Process-wide; read by the about dialog.
+// Thread-safe.
 struct ChecklistVersionInfo
 {
     QString version;

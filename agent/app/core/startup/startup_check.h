@@ -13,12 +13,12 @@ public:
     // Shows the tray icon, with text as a balloon when it is not empty.
     virtual void ShowTrayBalloon(const QString &text) = 0;
     virtual void RemoveTrayIcon() = 0;
-    // Message 1128: the version and update date of the checklist in use. Handled before the checks
-    // go on, so that the date it may write cannot undo the daily check's date.
+    // Message kMsgChecklistVersion: the version and update date of the checklist in use. Handled
+    // before the checks go on, so that the date it may write cannot undo the daily check's date.
     virtual void OnChecklistVersion(const QString &version, const QString &date) = 0;
-    // Command 32775: downloads the data files; returns when the download is over.
+    // Command kCmdUpdateChecklist: downloads the data files; returns when the download is over.
     virtual void OnUpdateChecklist() = 0;
-    // Command 1013: starts an inspection (the Straight option).
+    // Command AgentButtonId::kStart: starts an inspection (the Straight option).
     virtual void OnStartInspection() = 0;
     virtual UserPrompt &Prompt() = 0;
 };

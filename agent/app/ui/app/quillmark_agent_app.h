@@ -44,8 +44,8 @@ public:
 
     // Runs the start-up and the main dialog; returns when the program is to end.
     StartResult InitInstance();
-    // The program's exit code: the main dialog's quit code (18 when it ended by its quit commands or
-    // after sending its inspection file), 0 on every other path.
+    // The program's exit code: the main dialog's quit code (CQuillmarkAgentDlg::kQuitExitCode when it
+    // ended by its quit commands or after sending its inspection file), 0 on every other path.
     int ExitInstance() const { return m_exitCode; }
 
     // Whether the command line holds "web" anywhere.

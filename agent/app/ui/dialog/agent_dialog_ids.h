@@ -23,5 +23,5 @@ inline constexpr int kCmdTransferSetting = 32799;
 inline constexpr int kCmdListExpand = 32797;
 inline constexpr int kCmdTrayQuit = 32785;
 
-// Messages (event types) the dialog posts to itself; 1128 is kMsgChecklistVersion (inspect_event.h).
+// Messages (event types) the dialog posts to itself; kMsgChecklistVersion is in inspect_event.h.
 inline constexpr int kMsgStartupCheck = 1025;

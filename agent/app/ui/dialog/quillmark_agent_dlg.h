@@ -30,10 +30,11 @@ class CProgressCtrlWithText;
 class QMenu;
 class QSystemTrayIcon;
 
-// The agent's main window (dialog 102): the inspection options of the settings, the result list,
-// the image buttons, the progress bar and the status line. Once shown it runs the start-up checks
-// (message 1025) and keeps the checklist current (command 32775, message 1128). Questions and
-// messages go through the prompt it is given. GUI thread only.
+// The agent's main window (dialog kIddQuillmarkAgentDialog): the inspection options of the settings,
+// the result list, the image buttons, the progress bar and the status line. Once shown it runs the
+// start-up checks (message kMsgStartupCheck) and keeps the checklist current (command
+// kCmdUpdateChecklist, message kMsgChecklistVersion). Questions and messages go through the prompt it
+// is given. GUI thread only.
 class CQuillmarkAgentDlg : public QDialog, public StartupCheckHost
 {
     Q_OBJECT
@@ -69,20 +70,22 @@ public:
     // Creates the folders, fills in the result list's columns, the button images, title and transfer
     // settings, and posts the start-up checks. Runs once, when the dialog is first shown.
     void OnInitDialog();
-    // The start-up checks (message 1025).
+    // The start-up checks (message kMsgStartupCheck).
     void OnStartupCheck();
-    // Command 32775: the data-file download dialog, modal; its result arrives as message 1128.
+    // Command kCmdUpdateChecklist: the data-file download dialog, modal; its result arrives as message
+    // kMsgChecklistVersion.
     void OnUpdateChecklist() override;
-    // Message 1128: the event's version and date become the checklist version in use; a date that
-    // differs from LatestUpdateDate is written there.
+    // Message kMsgChecklistVersion: the event's version and date become the checklist version in use;
+    // a date that differs from LatestUpdateDate is written there.
     void OnChecklistVersion(const QString &version, const QString &date) override;
-    // Command 1013: asks for the user data, makes a new inspection file with its header rows and
-    // starts the worker on the inspected system; every refusal is told through the prompt.
+    // Command AgentButtonId::kStart: asks for the user data, makes a new inspection file with its
+    // header rows and starts the worker on the inspected system; every refusal is told through the
+    // prompt.
     void OnStartInspection() override;
     // Replaces the user data dialog of OnStartInspection (default: CUserDlg, modal).
     void SetUserDataSource(UserDataSource source);
-    // Command 32795: asks for the user data and one document or folder, makes a new inspection file
-    // and starts the document font search; every refusal is told through the prompt.
+    // Command kCmdDocumentFontSearch: asks for the user data and one document or folder, makes a new
+    // inspection file and starts the document font search; every refusal is told through the prompt.
     void OnDocumentFontSearch();
     // Replaces the dialog of OnDocumentFontSearch (default: CHwpPdfDlg, modal).
     void SetFontSearchSource(FontSearchSource source);
@@ -90,29 +93,31 @@ public:
     void SetSelectedCompanyChoice(const QMap<QString, int> &chosen);
     // The inspection file of the last start; null before the first.
     CFileIPT *CurrentIpt() const { return m_ipt.get(); }
-    // Command 16: the about dialog with the checklist version in use.
+    // Command kCmdAbout: the about dialog with the checklist version in use.
     void OnAbout();
 
     // The messages of an inspection run (posted by the worker, handled on the GUI thread).
-    // 1124: a run has begun; iptPath is where its inspection file is saved.
+    // kMsgScanStarted: a run has begun; iptPath is where its inspection file is saved.
     void OnScanStarted(const QString &iptPath);
-    // 1125: the walks are over; the buttons work again.
+    // kMsgWalkEnded: the walks are over; the buttons work again.
     void OnScanButtonsReset();
-    // 1126: the run ends for want of a checklist; text is shown when code is kChecklistErrorShown.
+    // kMsgChecklistError: the run ends for want of a checklist; text is shown when code is
+    // kChecklistErrorShown.
     void OnScanNotice(qint64 code, const QString &text);
-    // 1127: one status line.
+    // kMsgStatus: one status line.
     void OnScanStatus(const QString &text);
-    // 1326: the bar advances by step; a non-empty text becomes the status.
+    // kMsgProgress: the bar advances by step; a non-empty text becomes the status.
     void OnScanProgressStep(qint64 step, const QString &text);
-    // 1327: the state of the save. After a save, or a failed one that the user redid or gave up:
-    // the package merge, the reload, the send to the console, the folder prompt, or (IsClose) the
+    // kMsgSaveState: the state of the save. After a save, or a failed one that the user redid or gave
+    // up: the package merge, the reload, the send to the console, the folder prompt, or (IsClose) the
     // send and the program's end. A file that was not saved is neither reloaded nor sent.
     void OnScanPhase(qint64 saveState);
-    // 1328: the bar's range becomes 0 .. upper (kept whole up to the largest int).
+    // kMsgProgressRange: the bar's range becomes 0 .. upper (kept whole up to the largest int).
     void OnScanProgressRange(qint64 upper);
-    // 1329: the run was stopped or had nothing to do.
+    // kMsgEndedWithoutResult: the run was stopped or had nothing to do.
     void OnScanCancelled();
-    // 1330: one finding row appended to the result list; a malformed row is logged and skipped.
+    // kMsgFinding: one finding row appended to the result list; a malformed row is logged and
+    // skipped.
     void OnScanResultRow(const FindingRow &finding);
     // Stops the run in progress at its next file or entry; nothing when idle.
     void CancelScan();
@@ -130,27 +135,30 @@ public:
     // Saves the open inspection file under a name the user chooses: 0 saved (its path in
     // savedPath), 1 cancelled, -1 failed or no file open.
     int SaveIptAs(QString *savedPath = nullptr);
-    // Command 32781: an inspection file chosen in CheckOut/IPT is opened.
+    // Command kCmdOpenIpt: an inspection file chosen in CheckOut/IPT is opened.
     void OnOpenIptCommand();
-    // Button 1043: the result list, as shown, exported to a chosen CSV file.
+    // Button AgentButtonId::kExportCsv: the result list, as shown, exported to a chosen CSV file.
     void OnExportCsv();
     // A double click on the result list: the rights holder's web address, or the finding's folder.
     void OnListDblClk(const CQmkListClick &click);
-    // The option buttons (ignored while running): 1005 precise scan, 1007 font search, 1008 fonts
-    // only, 1069 document-font mode (the last three exclusive), 1009 the company selection.
+    // The option buttons (ignored while running): AgentButtonId::kDetail precise scan, kFont font
+    // search, kFontOnly fonts only, kDocumentFont document-font mode (the last three exclusive),
+    // kSelectCompany the company selection.
     void OnToggleDetail();
     void OnToggleFont();
     void OnToggleFontOnly();
     void OnToggleDocumentFont();
     void OnSelectCompany();
     bool IsDocumentFontMode() const { return m_documentFontMode; }
-    // Command 32777: the file search dialog on the inspected system.
+    // Command kCmdSearchFile: the file search dialog on the inspected system.
     void OnSearchFile();
-    // Command 32799: the transfer settings dialog; on OK the console's address and port are taken.
+    // Command kCmdTransferSetting: the transfer settings dialog; on OK the console's address and port
+    // are taken.
     void OnTransferSetting();
-    // Command 32797: the list zoom dialog.
+    // Command kCmdListExpand: the list zoom dialog.
     void OnListExpand();
-    // Buttons 1002, 1024 and the tray menu's 32785: the program ends with kQuitExitCode.
+    // Buttons AgentButtonId::kQuit, AgentButtonId::kClose and the tray menu's kCmdTrayQuit: the
+    // program ends with kQuitExitCode.
     void QuitProgram();
     // kQuitExitCode once the dialog ended that way, else 0.
     int QuitCode() const { return m_quitCode; }
@@ -163,7 +171,8 @@ public:
     void SetStatusText(const QString &text);
 
     UserPrompt &Prompt() override { return *m_prompt; }
-    // Replaces what command 32775 runs (default: CDbUpdateDlg, modal; tests script the download).
+    // Replaces what command kCmdUpdateChecklist runs (default: CDbUpdateDlg, modal; tests script the
+    // download).
     void SetChecklistUpdater(ChecklistUpdater updater);
 
     const AgentOptions &Options() const { return m_options; }

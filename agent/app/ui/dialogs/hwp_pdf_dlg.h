@@ -9,8 +9,8 @@ class QLineEdit;
 class QRadioButton;
 class UserDataForm;
 
-// The user data of a document font search (dialog 133) and what it searches: one HWP or PDF
-// document, or one folder, of the inspected system, each typed as a Windows path. OK is refused,
+// The user data of a document font search (dialog kIddHwpPdfDlg) and what it searches: one HWP or
+// PDF document, or one folder, of the inspected system, each typed as a Windows path. OK is refused,
 // with the reason told through the prompt, until CheckFontSearchInput accepts the input. GUI
 // thread only.
 class CHwpPdfDlg : public QDialog

@@ -10,10 +10,10 @@ class QLineEdit;
 class QTableWidget;
 class TargetSystem;
 
-// The file search of the agent's menu (dialog 134): a folder of the inspected system and a name
-// text; the search button lists what SearchFiles finds (name, folder, size, last-access date) and
-// says how many, and whether the search stopped at a limit. Input that CheckFileSearchQuery refuses
-// is told through the prompt. GUI thread only; the search runs on it, bounded by the limits.
+// The file search of the agent's menu (dialog kIddSearchFileDlg): a folder of the inspected system
+// and a name text; the search button lists what SearchFiles finds (name, folder, size, last-access
+// date) and says how many, and whether the search stopped at a limit. Input that CheckFileSearchQuery
+// refuses is told through the prompt. GUI thread only; the search runs on it, bounded by the limits.
 class CSearchFileDlg : public QDialog
 {
     Q_OBJECT

@@ -8,10 +8,10 @@ class UserPrompt;
 class QLineEdit;
 class QListWidget;
 
-// The choice of rights holders for a selective inspection (dialog 132): a checkable list of the
-// holders, none checked at first, a filter that shows the holders containing its text, and buttons
-// that check or uncheck every shown holder. OK is refused, with the reason told through the prompt,
-// while nothing is checked. GUI thread only.
+// The choice of rights holders for a selective inspection (dialog kIddSelectCopyDlg): a checkable
+// list of the holders, none checked at first, a filter that shows the holders containing its text,
+// and buttons that check or uncheck every shown holder. OK is refused, with the reason told through
+// the prompt, while nothing is checked. GUI thread only.
 class CSelectCopyDlg : public QDialog
 {
     Q_OBJECT

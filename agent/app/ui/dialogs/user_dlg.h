@@ -8,8 +8,8 @@ class UserPrompt;
 class QListWidget;
 class UserDataForm;
 
-// The user data of a software inspection (dialog 131): the fields of UserDataForm and the drives
-// of the inspected system to walk, all checked at first. OK is refused, with the reason told
+// The user data of a software inspection (dialog kIddUserDlg): the fields of UserDataForm and the
+// drives of the inspected system to walk, all checked at first. OK is refused, with the reason told
 // through the prompt, until CheckUserDrives accepts the input. GUI thread only.
 class CUserDlg : public QDialog
 {
