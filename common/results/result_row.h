@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class CTableMulti;
 struct FindingRow;
 
@@ -23,6 +25,31 @@ enum ResultColumn {
     kResultRegistry,    // 레지스트리
     kResultColumnCount
 };
+
+// The title and width of one column of the result list; width 0 hides the column.
+struct ResultListColumn
+{
+    const char16_t *title;
+    int width;
+};
+
+// The result list's columns, indexed by ResultColumn ("최종사용일" hidden): the agent's result list
+// and the console's view of an inspection file show the same.
+inline constexpr std::array<ResultListColumn, kResultColumnCount> kResultListColumns = {{
+    {u"순번", 60},
+    {u"구분", 60},
+    {u"유형", 60},
+    {u"저작권사", 100},
+    {u"프로그램명", 120},
+    {u"제품시리얼", 100},
+    {u"설치일", 80},
+    {u"최종사용일", 0},
+    {u"실행파일명", 100},
+    {u"파일경로", 150},
+    {u"비고", 60},
+    {u"라이선스", 100},
+    {u"레지스트리", 100},
+}};
 
 // One row of the result list: its 13 texts and the link a double click on 저작권사 follows
 // (the finding's WEB cell; empty for rows that arrive during a run).

@@ -41,20 +41,6 @@
 
 namespace {
 
-struct ResultListColumn
-{
-    const char16_t *title;
-    int width;
-};
-
-// The result list's columns; "최종사용일" is hidden.
-constexpr ResultListColumn kResultColumns[] = {
-    {u"순번", 60},        {u"구분", 60},        {u"유형", 60},   {u"저작권사", 100},
-    {u"프로그램명", 120}, {u"제품시리얼", 100}, {u"설치일", 80}, {u"최종사용일", 0},
-    {u"실행파일명", 100}, {u"파일경로", 150},   {u"비고", 60},   {u"라이선스", 100},
-    {u"레지스트리", 100},
-};
-
 constexpr int kHeaderHeight = 56;
 constexpr int kBalloonMaxChars = 64;
 const QColor kHeaderColour(0x1f, 0x3a, 0x5f);
@@ -305,7 +291,7 @@ void CQuillmarkAgentDlg::createFolders()
 
 void CQuillmarkAgentDlg::createResultColumns()
 {
-    for (const ResultListColumn &column : kResultColumns)
+    for (const ResultListColumn &column : kResultListColumns)
         m_resultList->InsertColumn(m_resultList->ColumnCount(), QString::fromUtf16(column.title),
                                    column.width);
 }
