@@ -17,7 +17,7 @@ inline constexpr char16_t kAutoUpdateSetting[] = u"AutoUpdate";
 inline constexpr char16_t kUpdaterFileName[] = u"AutoUpdate";
 // The module types of the two programs.
 inline constexpr char16_t kAgentModuleType[] = u"agent-lite";
-inline constexpr char16_t kConsoleModuleType[] = u"console";
+inline constexpr char16_t kConsoleModuleType[] = u"qmk-lite";
 
 // True when no argument holds kSkipAutoUpdateArgument (without regard to case) and the setting
 // kAutoUpdateSetting is "Y". Reads QmkSetting.ini of the program folder.

@@ -16,7 +16,7 @@ namespace {
 
 const QString kModuleTarget = QString::fromUtf16(kModuleVersionPath);
 const QByteArray kModuleList =
-    R"([{"MODULE":"console","VERSION":"2024.9"},{"MODULE":"agent-lite","VERSION":"2024.1.2"}])";
+    R"([{"MODULE":"qmk-lite","VERSION":"2024.9"},{"MODULE":"agent-lite","VERSION":"2024.1.2"}])";
 
 // A stand-in updater that writes the arguments it was given, one a line, beside itself.
 void WriteUpdater(const QString &folder, bool executable)
@@ -84,7 +84,7 @@ void TestVersionCheck::findsTheModuleVersion_data()
     QTest::addColumn<QString>("version"); // "none" when no version is found
 
     QTest::newRow("listed") << kModuleList << u"2024.1.2"_s;
-    QTest::newRow("not listed") << QByteArray(R"([{"MODULE":"console","VERSION":"2"}])") << u"none"_s;
+    QTest::newRow("not listed") << QByteArray(R"([{"MODULE":"qmk-lite","VERSION":"2"}])") << u"none"_s;
     QTest::newRow("version a number")
         << QByteArray(R"([{"MODULE":"agent-lite","VERSION":2025}])") << u"none"_s;
     QTest::newRow("other entries skipped")
@@ -143,7 +143,7 @@ void TestVersionCheck::startsTheUpdaterOnlyForANewerVersion_data()
         << kModuleList << u"2024.1"_s << u"none"_s << AutoUpdateOutcome::NoUpdater;
     QTest::newRow("newer, updater not executable")
         << kModuleList << u"2024.1"_s << u"plain file"_s << AutoUpdateOutcome::NoUpdater;
-    QTest::newRow("module not listed") << QByteArray(R"([{"MODULE":"console","VERSION":"9"}])") << u"1"_s
+    QTest::newRow("module not listed") << QByteArray(R"([{"MODULE":"qmk-lite","VERSION":"9"}])") << u"1"_s
                                        << u"executable"_s << AutoUpdateOutcome::CheckFailed;
     QTest::newRow("own version unreadable")
         << kModuleList << u"dev"_s << u"executable"_s << AutoUpdateOutcome::CheckFailed;
