@@ -2,6 +2,7 @@
 #include "common/datafile/file_package.h"
 #include "console/shell/core/checklist_payload.h"
 #include "console/shell/core/checklist_rows.h"
+#include "tests/support/checklist_fixture.h"
 #include "tests/support/data_file_fixture.h"
 
 #include <QDataStream>
@@ -13,30 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kChecklistColumns = 17;
-
-// "#CHECKLIST" rows: DB_ID COMPANY PRODUCT VERSION ORIGINAL_FILE EXE_FILE DISP_COMPANY DISP_PRODUCT
-// PRICE SW_TYPE; the dialog shows the DISP_ names.
-QStringList checklistRow(const QString &dbId, const QString &company, const QString &product,
-                         const QString &swType)
-{
-    return {dbId, u"raw"_s, u"raw"_s, u"1.0"_s, u"a.exe"_s, u"a.exe"_s, company, product, u"1000"_s, swType};
-}
-
-const QList<QStringList> kChecklistRows = {
-    checklistRow(u"101"_s, u"가람소프트"_s, u"가람 워드"_s, u"1"_s),
-    checklistRow(u"102"_s, u"Microsoft"_s, u"Windows 11 Pro"_s, u"0"_s),
-    checklistRow(u"103"_s, u"Northwind"_s, u"Northwind Office"_s, u"1"_s),
-    checklistRow(u"104"_s, u"Orchid Labs"_s, u"Orchid Office Suite"_s, u"4"_s),
-    checklistRow(u"105"_s, u"Microsoft"_s, u"Windows Server 2022"_s, u"0"_s),
-    checklistRow(u"106"_s, u"Bluefin"_s, u"Bluefin CAD"_s, u"2"_s),
-};
-
-const QString kPackageText = u"#HEADER_START\n2024-06-01\n#HEADER_END\n#PACKAGE_START\n"
-                             u"9001\tBluefin\tBluefin Studio\t2500000\t1\t106;\n"
-                             u"9002\tNorthwind\tNorthwind Creative Pack\t600000\t1\t103;\n"
-                             u"#PACKAGE_END\n#SUB_START\n#SUB_END\n"_s;
 
 QByteArray payloadBytes(const QString &tag, const QList<qint32> &numbers)
 {
@@ -78,8 +55,9 @@ private Q_SLOTS:
         const QString checklistPath = m_folder.filePath(u"windowchecklist.dat"_s);
         const QString packagePath = m_folder.filePath(u"windowpcklist.dat"_s);
         QVERIFY(WriteScrambledFixture(
-            checklistPath, ListFileText(CFileCheckList::kCheckList, kChecklistColumns, kChecklistRows)));
-        QVERIFY(WriteScrambledFixture(packagePath, kPackageText));
+            checklistPath,
+            ListFileText(CFileCheckList::kCheckList, kChecklistFixtureColumns, ChecklistFixtureRows())));
+        QVERIFY(WriteScrambledFixture(packagePath, PackageFixtureText()));
         QVERIFY(m_checklist.Load(checklistPath));
         QVERIFY(m_package.Load(packagePath));
     }

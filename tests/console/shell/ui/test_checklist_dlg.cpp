@@ -4,6 +4,7 @@
 #include "console/shell/ui/checklist/checklist_drag_rows.h"
 #include "console/shell/ui/checklist/checklist_list_ctrl.h"
 #include "console/shell/ui/checklist/checklist_target.h"
+#include "tests/support/checklist_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -26,51 +27,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kChecklistColumns = 17;
-
-// A "#CHECKLIST" row: DB_ID, raw names, VERSION, ORIGINAL_FILE, EXE_FILE, the names the dialog
-// shows, PRICE, SW_TYPE ("0": an operating system).
-QStringList checklistRow(const QString &dbId, const QString &company, const QString &product,
-                         const QString &swType)
-{
-    return {dbId, u"raw"_s, u"raw"_s, u"1.0"_s, u"a.exe"_s, u"a.exe"_s, company, product, u"1000"_s, swType};
-}
-
-// Positions 0 to 5; 1 and 4 are operating systems.
-const QList<QStringList> kChecklistRows = {
-    checklistRow(u"101"_s, u"가람소프트"_s, u"가람 워드"_s, u"1"_s),
-    checklistRow(u"102"_s, u"Microsoft"_s, u"Windows 11 Pro"_s, u"0"_s),
-    checklistRow(u"103"_s, u"Northwind"_s, u"Northwind Office"_s, u"1"_s),
-    checklistRow(u"104"_s, u"Orchid Labs"_s, u"Orchid Office Suite"_s, u"4"_s),
-    checklistRow(u"105"_s, u"Microsoft"_s, u"Windows Server 2022"_s, u"0"_s),
-    checklistRow(u"106"_s, u"Bluefin"_s, u"Bluefin CAD"_s, u"2"_s),
-};
-
 // The checklist after a download: a program less, one more.
 const QList<QStringList> kDownloadedRows = {
-    checklistRow(u"102"_s, u"Microsoft"_s, u"Windows 11 Pro"_s, u"0"_s),
-    checklistRow(u"106"_s, u"Bluefin"_s, u"Bluefin CAD 2"_s, u"2"_s),
-    checklistRow(u"107"_s, u"Bluefin"_s, u"Bluefin Viewer"_s, u"2"_s),
+    ChecklistFixtureRow(u"102"_s, u"Microsoft"_s, u"Windows 11 Pro"_s, u"0"_s),
+    ChecklistFixtureRow(u"106"_s, u"Bluefin"_s, u"Bluefin CAD 2"_s, u"2"_s),
+    ChecklistFixtureRow(u"107"_s, u"Bluefin"_s, u"Bluefin Viewer"_s, u"2"_s),
 };
-
-const QString kPackageText = u"#HEADER_START\n2024-06-01\n#HEADER_END\n#PACKAGE_START\n"
-                             u"9001\tBluefin\tBluefin Studio\t2500000\t1\t106;\n"
-                             u"9002\tNorthwind\tNorthwind Creative Pack\t600000\t1\t103;\n"
-                             u"#PACKAGE_END\n#SUB_START\n#SUB_END\n"_s;
 
 // The tabs in their order.
 enum Tab { kProgramsTab, kOperatingSystemsTab, kPackagesTab };
-
-bool writeChecklist(const QList<QStringList> &rows)
-{
-    return WriteScrambledFixture(GetModuleFolder() + u"windowchecklist.dat"_s,
-                                 ListFileText(u"#CHECKLIST"_s, kChecklistColumns, rows));
-}
-
-bool writePackages()
-{
-    return WriteScrambledFixture(GetModuleFolder() + u"windowpcklist.dat"_s, kPackageText);
-}
 
 // A view that records what Add hands it, into a log that outlives it.
 struct AddCall
@@ -179,8 +144,8 @@ private Q_SLOTS:
         m_program.emplace();
         m_key.emplace();
         ReleaseDataFiles();
-        QVERIFY(writeChecklist(kChecklistRows));
-        QVERIFY(writePackages());
+        QVERIFY(WriteChecklistFixture(ChecklistFixtureRows()));
+        QVERIFY(WritePackageFixture());
         m_prompt = ScriptedPrompt();
         m_log.clear();
         m_dialog = std::make_unique<CChecklistDlg>(m_prompt);
@@ -384,8 +349,8 @@ private Q_SLOTS:
 
         typeFilter(*m_dialog, u"bluefin"_s);
         // A download replaces the files and releases the loaded ones.
-        QVERIFY(writeChecklist(kDownloadedRows));
-        QVERIFY(writePackages());
+        QVERIFY(WriteChecklistFixture(kDownloadedRows));
+        QVERIFY(WritePackageFixture());
         ReleaseDataFiles();
         m_dialog->Reload();
 
