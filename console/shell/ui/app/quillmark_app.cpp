@@ -14,7 +14,9 @@
 #include "console/shell/ui/dialogs/ver_check_dlg.h"
 #include "console/shell/ui/frame/main_frame.h"
 #include "console/shell/ui/ipt/ipt_doc.h"
+#include "console/shell/ui/panes/file_view.h"
 #include "console/shell/ui/resources/console_resources.h"
+#include "console/shell/ui/server/file_server.h"
 #include "console/shell/ui/tls/tls_doc.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QFont>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStatusBar>
 
 namespace {
 
@@ -121,6 +124,7 @@ void CQuillmarkApp::createMainFrame()
     m_frame->SetDialogRunner(m_dialogRunner);
     registerDocumentTypes();
     connectCommands();
+    connectFileServer();
     connect(m_frame.get(), &CMainFrame::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -143,6 +147,24 @@ void CQuillmarkApp::connectCommands()
     connectCommand(kStartAgentCommand, &CQuillmarkApp::OnStartAgent);
     connectCommand(kAppMergeAllCommand, &CQuillmarkApp::OnMergeAll);
     m_frame->SetEnabledRule(kStartAgentCommand, [this] { return IsAgentPresent(); });
+}
+
+// The file server of command kFileServerCommand lives as long as the frame; closing the frame stops it.
+void CQuillmarkApp::connectFileServer()
+{
+    auto *server = new FileServer({}, m_frame.get());
+    m_frame->SetFileServerToggle([this, server] {
+        if (server->IsRunning())
+            server->Stop(&m_prompt);
+        else
+            server->Start(m_prompt);
+    });
+    m_frame->SetServerStop([server] { server->Stop(nullptr); });
+    CMainFrame *frame = m_frame.get();
+    connect(server, &FileServer::RunningChanged, frame, &CMainFrame::SetServerRunning);
+    connect(server, &FileServer::FilesStored, frame, [frame] { frame->Pane(PaneKind::Ipt).Refresh(); });
+    connect(server, &FileServer::StatusText, frame,
+            [frame](const QString &text) { frame->statusBar()->showMessage(text); });
 }
 
 void CQuillmarkApp::ApplyPageSetup(const PageSetup &setup)

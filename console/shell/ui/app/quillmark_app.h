@@ -55,6 +55,7 @@ public:
     void SetVersionCheck(VersionCheck check) { m_versionCheck = std::move(check); }
     // Replaces the runner of the application's and the frame's modal dialogs.
     void SetDialogRunner(DialogRunner runner);
+    const DialogRunner &GetDialogRunner() const { return m_dialogRunner; }
     // Replaces the runner of the agent and of folder sharing (before InitInstance); runner must
     // outlive the application.
     void SetProcessRunner(ProcessRunner &runner) { m_runner = &runner; }
@@ -100,6 +101,7 @@ public:
 private:
     void createMainFrame();
     void connectCommands();
+    void connectFileServer();
     void registerDocumentTypes();
 
     QStringList m_arguments;
