@@ -13,6 +13,7 @@ struct FileChoice
     QString filter;        // as QFileDialog takes it, e.g. "IPT 문서 (*.ipt)"
     QString defaultSuffix; // appended to a name typed without one; empty: none
     bool confirmReplace = true;
+    QString title; // the dialog's caption; empty: the platform's own
 };
 
 // The answer to a Yes/No/Cancel question.

@@ -40,7 +40,7 @@ void MessageBoxPrompt::ShowWarning(const QString &text)
 
 QString MessageBoxPrompt::ChooseFile(const FileChoice &choice)
 {
-    QFileDialog dialog(m_parent, QString(), choice.start, choice.filter);
+    QFileDialog dialog(m_parent, choice.title, choice.start, choice.filter);
     dialog.setAcceptMode(choice.mode == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(choice.mode == FileChoice::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmReplace);

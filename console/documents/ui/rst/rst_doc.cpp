@@ -30,6 +30,7 @@ FileChoice saveChoice(const QString &proposedName)
     choice.start = rstFolder() + proposedName;
     choice.filter = CRstDoc::kSaveFilter;
     choice.defaultSuffix = QString::fromUtf16(DocumentTypeInfoOf(DocumentType::Rst).extension);
+    choice.title = CRstDoc::kSaveAsTitle;
     return choice;
 }
 

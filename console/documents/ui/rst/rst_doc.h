@@ -63,6 +63,7 @@ public:
     inline static const QString kSaveAsText = QStringLiteral("다른 이름으로 저장(&A)...");
     inline static const QString kPrintText = QStringLiteral("인쇄(&P)...");
     inline static const QString kSaveFilter = QStringLiteral("RST 문서 (*.rst)");
+    inline static const QString kSaveAsTitle = QStringLiteral("다른이름 저장");
     // The date of a first save's proposed name, and the time of a save as's.
     inline static const QString kSaveDateFormat = QStringLiteral("yyyyMMdd");
     inline static const QString kSaveAsTimeFormat = QStringLiteral("yyyyMMdd_HHmmss");

@@ -166,6 +166,7 @@ void TestRstDoc::proposedNames()
     QCOMPARE(choice.defaultSuffix, u"rst"_s);
     QCOMPARE(choice.filter, CRstDoc::kSaveFilter);
     QVERIFY(choice.confirmReplace);
+    QCOMPARE(choice.title, u"다른이름 저장"_s);
     // Cancelled: nothing written, still modified.
     QVERIFY(document->IsModified());
     QVERIFY(QDir(CheckOutSubfolder(QString::fromUtf16(kRstFolder))).isEmpty());
