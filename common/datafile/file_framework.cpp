@@ -5,14 +5,17 @@
 #include "common/platform/atomic_write.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
+#include "common/platform/regular_file.h"
 #include "common/text/code_page.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
+
+// A longer reason of a failed open is cut in its trace.
+constexpr qsizetype kMaxTracedReasonLength = 1024;
 
 const QString kTab = QStringLiteral("\t");
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -143,13 +146,11 @@ bool CFileFramework::loadLines(const QString &path, QStringList &lines)
     const std::optional<QByteArray> key = CurrentDataFileKey();
     if (!key)
         return Fail(KindWord() + QStringLiteral(" DATA FILE KEY MISSING OR INVALID"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + file.errorString().left(1024));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + file.errorString().left(1024));
-    std::optional<QStringList> text = ReadScrambledFile(content, *key);
+    QString reason;
+    const std::optional<QByteArray> content = ReadRegularFile(path, kMaxDataFileSize, &reason);
+    if (!content)
+        return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + reason.left(kMaxTracedReasonLength));
+    std::optional<QStringList> text = ReadScrambledFile(*content, *key);
     if (!text)
         return Fail(KindWord() + QStringLiteral(" DECRYPT FAIL"));
     lines = std::move(*text);

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+// CFileFramework::Open refuses a larger file, as it refuses anything but a regular file.
+inline constexpr qint64 kMaxDataFileSize = qint64(512) * 1024 * 1024;
+
 // One data file held as a fixed set of tables, one per section, read and written in the common
 // scrambled text format:
 //
@@ -35,7 +38,8 @@ public:
 
     // Loads the file into the (empty) tables. Without fullPath, path is a plain file name in the
     // class's default folder. A damaged file (missing or misordered markers) is refused whole;
-    // a row its table refuses is skipped with a trace. Call once per object.
+    // a row its table refuses is skipped with a trace; a pipe, a device or a file larger than
+    // kMaxDataFileSize is refused with its reason. Call once per object.
     virtual bool Open(const QString &path, bool fullPath, Access access = Access::ReadWrite);
     // Writes the tables back to the current path; fails when never opened or saved, or read-only.
     virtual bool Save();

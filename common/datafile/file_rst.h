@@ -89,7 +89,7 @@ public:
     // Recomputes INSTALL_CNT of every program from the history, keeps RIGHT_CNT within 0 and it, and
     // sets PC_COUNT to the number of PCs. True.
     bool RecountInstalls();
-    // Deletes every program whose INSTALL_CNT reads 0. True.
+    // Deletes every program whose INSTALL_CNT is the number 0 (not "-" or other text). True.
     bool RemoveUninstalledSw();
     // Sorts the programs by firstKey, then (for equal first keys, when secondKey is not empty) by
     // secondKey, without regard to case; stable. Descending reverses both keys.

@@ -143,8 +143,12 @@ bool CFileRST::RecountInstalls()
 bool CFileRST::RemoveUninstalledSw()
 {
     const int column = m_swList->FindColumn(kInstallCount);
-    RemoveRowsWhere(*m_swList,
-                    [&](const QStringList &cells) { return ReadCount(CellOf(cells, column)) == 0; });
+    // Only a count that is a number and 0: "-" or other text is no count, and its row stays.
+    RemoveRowsWhere(*m_swList, [&](const QStringList &cells) {
+        bool isNumber = false;
+        const int count = CellOf(cells, column).trimmed().toInt(&isNumber);
+        return isNumber && count == 0;
+    });
     return true;
 }
 

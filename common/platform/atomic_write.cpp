@@ -1,29 +1,145 @@
 #include "common/platform/atomic_write.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRandomLetters = 6;
+constexpr int kCreateAttempts = 100;
+constexpr mode_t kNewFileMode = 0666; // less the umask, as for any new file
+
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString randomLetters()
+{
+    QString letters;
+    for (int index = 0; index < kRandomLetters; ++index)
+        letters += kLetters.at(QRandomGenerator::global()->bounded(static_cast<int>(kLetters.size())));
+    return letters;
+}
+
+// Removes the regular files beside path named as this module names the temporaries of path.
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + QLatin1String(kSaveTemporaryInfix);
+    const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{%1}").arg(kRandomLetters)));
+    const QDir folder = target.absoluteDir();
+    const QStringList candidates =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : candidates) {
+        if (own.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// A new temporary beside path, open for writing; -1 with error set when none could be made.
+int createTemporary(const QString &path, QString *temporaryPath, QString *error)
+{
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        *temporaryPath = path + QLatin1String(kSaveTemporaryInfix) + randomLetters();
+        const int fd = ::open(QFile::encodeName(*temporaryPath).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            setError(error, systemError());
+            return -1;
+        }
+    }
+    setError(error, QStringLiteral("no free name for a temporary file"));
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray &bytes, QString *error)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            setError(error, QStringLiteral("only %1 of %2 bytes could be written (%3)")
+                                .arg(written)
+                                .arg(bytes.size())
+                                .arg(count < 0 ? systemError() : QStringLiteral("no space")));
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
+// Gives fd the permissions of the file at path, when there is one.
+bool keepPermissions(int fd, const QString &path, QString *error)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;
+    if (::fchmod(fd, info.st_mode & 07777) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
+}
+
+bool fillTemporary(int fd, const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (!writeAll(fd, bytes, error) || !keepPermissions(fd, path, error))
+        return false;
+    if (::fsync(fd) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // Unbuffered, so a short write (a full disk, a size limit) is seen here and not lost in a
-    // buffer that the commit flushes without telling.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
+    removeStaleTemporaries(path);
+    QString temporaryPath;
+    const int fd = createTemporary(path, &temporaryPath, error);
+    if (fd < 0)
+        return false;
+    const bool filled = fillTemporary(fd, path, bytes, error);
+    if (::close(fd) != 0 && filled) {
+        setError(error, systemError());
+        QFile::remove(temporaryPath);
         return false;
     }
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        if (error)
-            *error = QStringLiteral("only %1 of %2 bytes could be written")
-                         .arg(std::max<qint64>(written, 0))
-                         .arg(bytes.size());
-        file.cancelWriting();
+    if (!filled) {
+        QFile::remove(temporaryPath);
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        setError(error, systemError());
+        QFile::remove(temporaryPath);
         return false;
     }
     return true;

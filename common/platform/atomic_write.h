@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+// The temporary file of a save is named "<target name><kSaveTemporaryInfix><6 letters or digits>",
+// beside the target.
+inline constexpr char kSaveTemporaryInfix[] = ".qmk-save-";
+
 // Replaces the file at path by bytes atomically: the bytes go to a temporary file beside it, which
-// takes the file's place only once all of them are written. On failure the old file is left whole,
-// error (when given) says why, and the result is false.
+// takes the file's place only once all of them are written and synced; the target keeps its
+// permissions. A temporary of the same target left by a save that was killed is removed first. On
+// failure the old file is left whole, error (when given) says why, and the result is false.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);

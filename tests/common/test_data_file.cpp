@@ -3,10 +3,13 @@
 #include "common/datafile/finding_row.h"
 #include "common/datafile/scramble.h"
 #include "common/log/history_log.h"
+#include "common/platform/atomic_write.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "common/text/code_page.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/finishes_within.h"
+#include "tests/support/fixture_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +83,9 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile();
     void saveAsIntoUnwritableFolderFails();
     void saveAsWritesHistoryRecord();
+    void outsideFileIsRefused_data();
+    void outsideFileIsRefused();
+    void saveRemovesItsStaleTemporaries();
 
 private:
     std::unique_ptr<ScopedProgramFolder> m_program;
@@ -374,6 +380,46 @@ void TestDataFile::saveAsWritesHistoryRecord()
     const QString text =
         QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     QVERIFY(text.endsWith(u"\tData log\r\n"_qs));
+}
+
+void TestDataFile::outsideFileIsRefused_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a link to /dev/zero
+    QTest::newRow("named pipe without a writer") << true;
+    QTest::newRow("link to /dev/zero") << false;
+}
+
+void TestDataFile::outsideFileIsRefused()
+{
+    QFETCH(bool, pipe);
+    const QString path = m_program->path() + u"outside.ipt"_qs;
+    if (pipe)
+        MakeFixturePipe(path);
+    else
+        MakeFixtureLink(u"/dev/zero"_qs, path);
+    CFileIPT ipt;
+    bool opened = true;
+    QVERIFY(FinishesWithin([&] { opened = ipt.Open(path, true); }, kHangLimit));
+    QVERIFY(!opened);
+    QCOMPARE(ipt.ErrorString(), u"IPT FILE OPEN FAIL : not a regular file"_qs);
+}
+
+void TestDataFile::saveRemovesItsStaleTemporaries()
+{
+    const QString folder = m_program->path();
+    const QString infix = QString::fromLatin1(kSaveTemporaryInfix);
+    const QString stale = u"a.ipt"_qs + infix + u"Ab3xZ9"_qs;
+    const QStringList kept = {u"a.ipt"_qs + infix + u"notours"_qs, u"b.ipt"_qs + infix + u"Ab3xZ9"_qs,
+                              u"a.ipt.Ab3xZ9"_qs};
+    const QStringList leftOver = QStringList(kept) << stale;
+    for (const QString &name : leftOver)
+        QVERIFY(writeBytes(folder + name, "left by a killed save"));
+
+    CFileIPT ipt;
+    QVERIFY(ipt.SaveAs(folder + u"a.ipt"_qs, true));
+    QStringList expected = QStringList(kept) << u"a.ipt"_qs;
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void recountInstalls_data();
     void recountInstalls();
     void recountWithoutBaseInfoRow();
+    void removeUninstalledSw_data();
     void removeUninstalledSw();
     void sortSwList_data();
     void sortSwList();
@@ -237,12 +238,25 @@ void TestRstMaintenance::recountWithoutBaseInfoRow()
     QCOMPARE(m_result->BaseInfo()->GetValue(0, u"AREA"_qs), u"-"_qs);
 }
 
+void TestRstMaintenance::removeUninstalledSw_data()
+{
+    QTest::addColumn<QString>("count"); // INSTALL_CNT of programs 0 and 3; program 1 has "0"
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("0: removed") << u"0"_qs << RstFixture::Words("2");
+    QTest::newRow("-: no count, kept") << u"-"_qs << RstFixture::Words("0 2 3");
+    QTest::newRow("text: no count, kept") << u"abc"_qs << RstFixture::Words("0 2 3");
+    QTest::newRow("3: kept") << u"3"_qs << RstFixture::Words("0 2 3");
+}
+
 void TestRstMaintenance::removeUninstalledSw()
 {
-    for (const auto &[row, count] : {std::pair{0, "0"}, {1, "-"}, {3, "0"}})
-        QVERIFY(m_result->SwList()->SetValue(row, u"INSTALL_CNT"_qs, QString::fromLatin1(count)));
-    QVERIFY(m_result->RemoveUninstalledSw()); // rows 0 and 1 are neighbours
-    QCOMPARE(RstFixture::ProgramCounts(*m_result), RstFixture::Words("2:2:2"));
+    QFETCH(QString, count);
+    QFETCH(QStringList, ids);
+    for (const int row : {0, 3})
+        QVERIFY(m_result->SwList()->SetValue(row, u"INSTALL_CNT"_qs, count));
+    QVERIFY(m_result->SwList()->SetValue(1, u"INSTALL_CNT"_qs, u"0"_qs));
+    QVERIFY(m_result->RemoveUninstalledSw());
+    QCOMPARE(RstFixture::Column(*m_result->SwList(), u"ID"_qs), ids);
     QCOMPARE(m_result->PcHistory()->GetRowCount(), 8); // the history is left to a recount or delete
 }
 

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
+
+constexpr mode_t kPipeMode = 0600;
 
 void makeParentFolder(const QString &path)
 {
@@ -29,4 +33,11 @@ void MakeFixtureLink(const QString &target, const QString &link)
     makeParentFolder(link);
     if (!QFile::link(target, link))
         qFatal("cannot make the link %s", qPrintable(link));
+}
+
+void MakeFixturePipe(const QString &path)
+{
+    makeParentFolder(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), kPipeMode) != 0)
+        qFatal("cannot make the pipe %s", qPrintable(path));
 }

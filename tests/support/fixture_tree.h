@@ -11,3 +11,6 @@ QString WriteFixtureFile(const QString &path, const QByteArray &bytes);
 
 // Makes link a symbolic link to target (as given: relative to the link's folder, or absolute).
 void MakeFixtureLink(const QString &target, const QString &link);
+
+// Makes a named pipe (FIFO) at path, with no writer: a reader that waits for one never ends.
+void MakeFixturePipe(const QString &path);

@@ -6,7 +6,6 @@
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/util/file_dates.h"
 #include "agent/engine/util/os_name.h"
-#include "agent/engine/util/registry_read.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ void AddOperatingSystemRow(const ScanContext &context)
 {
     const Registry &registry = context.system.GetRegistry();
     const QString osName = GetOsName(registry);
-    const QString serial = RegReadStringAt(registry, RegistryRoot::LocalMachine,
-                                           u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion"_s, u"ProductId"_s);
+    const QString serial = GetProductId(registry);
     const QString windowsFolder = context.state.WindowsFolder();
     const std::optional<FolderEntry> folder = context.system.FindEntry(windowsFolder);
     const QString accessDate = folder ? GetFileAccessedDate(*folder) : QString();

@@ -1,37 +1,55 @@
 #include "agent/engine/system/registry_tree.h"
 
 #include <algorithm>
+#include <mutex>
 
 RegistryTreeKey::RegistryTreeKey(QString name) : m_name(std::move(name)), m_folded(m_name.toCaseFolded()) {}
 
-std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator RegistryTreeKey::findChild(
-    const QString &folded) const
+namespace {
+
+// Guards the first sort of a key's subkeys against readers on other threads.
+std::mutex sortMutex;
+
+} // namespace
+
+void RegistryTreeKey::sortChildren() const
 {
-    return std::lower_bound(m_children.begin(), m_children.end(), folded,
-                            [](const std::unique_ptr<RegistryTreeKey> &child, const QString &key) {
-                                return child->m_folded < key;
-                            });
+    if (m_sorted.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(sortMutex);
+    if (m_sorted.load(std::memory_order_relaxed))
+        return;
+    std::sort(m_children.begin(), m_children.end(),
+              [](const std::unique_ptr<RegistryTreeKey> &left,
+                 const std::unique_ptr<RegistryTreeKey> &right) { return left->m_folded < right->m_folded; });
+    m_sorted.store(true, std::memory_order_release);
+}
+
+const RegistryTreeKey &RegistryTreeKey::ChildAt(int index) const
+{
+    sortChildren();
+    return *m_children[static_cast<size_t>(index)];
 }
 
 const RegistryTreeKey *RegistryTreeKey::Child(const QString &name) const
 {
-    const QString folded = name.toCaseFolded();
-    const auto at = findChild(folded);
-    return at != m_children.end() && (*at)->m_folded == folded ? at->get() : nullptr;
+    return m_childIndex.value(name.toCaseFolded());
 }
 
 RegistryTreeKey *RegistryTreeKey::Child(const QString &name)
 {
-    return const_cast<RegistryTreeKey *>(std::as_const(*this).Child(name));
+    return m_childIndex.value(name.toCaseFolded());
 }
 
 RegistryTreeKey &RegistryTreeKey::AddChild(const QString &name)
 {
     const QString folded = name.toCaseFolded();
-    const auto at = findChild(folded);
-    if (at != m_children.end() && (*at)->m_folded == folded)
-        return **at;
-    return **m_children.insert(at, std::make_unique<RegistryTreeKey>(name));
+    if (RegistryTreeKey *existing = m_childIndex.value(folded))
+        return *existing;
+    RegistryTreeKey *child = m_children.emplace_back(std::make_unique<RegistryTreeKey>(name)).get();
+    m_childIndex.insert(folded, child);
+    m_sorted.store(false, std::memory_order_relaxed);
+    return *child;
 }
 
 const RegistryValue *RegistryTreeKey::Value(const QString &name) const

@@ -6,11 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
-// One key of a hive held in memory: its values and its subkeys, kept in the order Windows lists
-// them (names compared without regard to case). Not thread-safe while it is being built.
+// One key of a hive held in memory: its values and its subkeys, listed in the order Windows lists
+// them (names compared without regard to case). Adding a subkey takes constant time; the subkeys
+// are sorted once, when first listed after a change. Not thread-safe while it is being built; once
+// built, any number of threads may read it.
 class RegistryTreeKey
 {
 public:
@@ -25,7 +28,7 @@ public:
     RegistryTreeKey &AddChild(const QString &name);
 
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    const RegistryTreeKey &ChildAt(int index) const { return *m_children[static_cast<size_t>(index)]; }
+    const RegistryTreeKey &ChildAt(int index) const;
 
     // The value of that name (empty: the default value); nullptr when absent.
     const RegistryValue *Value(const QString &name) const;
@@ -38,13 +41,15 @@ public:
     void SetLink(bool isLink) { m_isLink = isLink; }
 
 private:
-    std::vector<std::unique_ptr<RegistryTreeKey>>::const_iterator findChild(const QString &folded) const;
+    void sortChildren() const;
 
     QString m_name;
     QString m_folded;
-    std::vector<std::unique_ptr<RegistryTreeKey>> m_children; // sorted by folded name
-    std::vector<std::pair<QString, RegistryValue>> m_values;  // name and value
-    QHash<QString, size_t> m_valueIndex;                      // folded name -> index in values_
+    mutable std::vector<std::unique_ptr<RegistryTreeKey>> m_children; // sorted by folded name when m_sorted
+    QHash<QString, RegistryTreeKey *> m_childIndex;                   // folded name -> child
+    mutable std::atomic<bool> m_sorted = true;
+    std::vector<std::pair<QString, RegistryValue>> m_values; // name and value
+    QHash<QString, size_t> m_valueIndex;                     // folded name -> index in values_
     bool m_isLink = false;
 };
 

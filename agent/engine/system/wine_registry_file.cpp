@@ -2,10 +2,10 @@
 
 #include "agent/engine/system/registry_path.h"
 #include "common/platform/debug_log.h"
+#include "common/platform/regular_file.h"
 #include "common/text/code_page.h"
 #include "common/text/nul_text.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -397,14 +397,14 @@ RegistryFileResult ParseRegistryFile(QByteArrayView bytes, RegistryRoot root, Re
 
 RegistryFileResult ReadRegistryFile(const QString &path, RegistryRoot root, RegistryTree &tree)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxRegistryFileSize, &reason);
+    if (!bytes) {
         RegistryFileResult result;
-        result.error =
-            QStringLiteral("레지스트리 파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
+        result.error = QStringLiteral("레지스트리 파일을 읽을 수 없습니다: %1 (%2)").arg(path, reason);
         return result;
     }
-    RegistryFileResult result = ParseRegistryFile(file.readAll(), root, tree);
+    RegistryFileResult result = ParseRegistryFile(*bytes, root, tree);
     if (!result.loaded)
         result.error = QStringLiteral("레지스트리 파일 형식이 아닙니다: %1").arg(path);
     return result;

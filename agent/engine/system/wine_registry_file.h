@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+// ReadRegistryFile refuses a larger file (Wine's own files of a used prefix are a few megabytes).
+inline constexpr qint64 kMaxRegistryFileSize = qint64(256) * 1024 * 1024;
+
 // What reading one registry file gave.
 struct RegistryFileResult
 {
@@ -20,6 +23,7 @@ struct RegistryFileResult
 // "#link") and regedit exports ("Windows Registry Editor Version 5.00" in UTF-16LE with a byte-order
 // mark or in UTF-8, "REGEDIT4" in code page 949), whose keys name their hive: keys of another
 // hive and deletions ("[-...]", "=-") are passed over. A damaged line is passed over and counted,
-// never fatal. Not thread-safe for one tree.
+// never fatal. Only a regular file of at most kMaxRegistryFileSize bytes is read: a pipe or a
+// device is refused with its reason in error. Not thread-safe for one tree.
 RegistryFileResult ReadRegistryFile(const QString &path, RegistryRoot root, RegistryTree &tree);
 RegistryFileResult ParseRegistryFile(QByteArrayView bytes, RegistryRoot root, RegistryTree &tree);

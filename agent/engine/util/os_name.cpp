@@ -34,3 +34,15 @@ QString GetOsName(const Registry &registry)
     }
     return name;
 }
+
+QString GetProductId(const Registry &registry)
+{
+    const QString subkey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+    for (const RegistryView view : {RegistryView::Default, RegistryView::Bits64}) {
+        const std::unique_ptr<RegistryKey> key = registry.OpenKey(RegistryRoot::LocalMachine, subkey, view);
+        if (const std::optional<QString> id =
+                key ? key->ReadString(QStringLiteral("ProductId")) : std::nullopt)
+            return *id;
+    }
+    return QString();
+}

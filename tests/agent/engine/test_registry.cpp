@@ -31,6 +31,7 @@ private Q_SLOTS:
     void readsRegeditExports();
     void enumerationPassesOverAFailedIndex();
     void longNamesAndValuesAreReadWhole();
+    void subkeysAreListedInOrderHoweverAdded();
 };
 
 namespace {
@@ -336,6 +337,27 @@ void TestRegistry::longNamesAndValuesAreReadWhole()
         registry.OpenKey(RegistryRoot::LocalMachine, kUninstall + u'\\' + longName);
     QVERIFY(entry);
     QCOMPARE(entry->ReadString(u"DisplayName"_s), std::optional<QString>(longText));
+}
+
+void TestRegistry::subkeysAreListedInOrderHoweverAdded()
+{
+    RegistryTree tree;
+    RegistryTreeKey &parent = tree.CreateKey({u"Software"_s});
+    for (const QString &name : {u"delta"_s, u"Alpha"_s, u"charlie"_s})
+        parent.AddChild(name);
+    QCOMPARE(&parent.AddChild(u"ALPHA"_s), parent.Child(u"alpha"_s));
+    const auto names = [&parent] {
+        QStringList listed;
+        for (int index = 0; index < parent.ChildCount(); ++index)
+            listed << parent.ChildAt(index).Name();
+        return listed;
+    };
+    QCOMPARE(names(), (QStringList{u"Alpha"_s, u"charlie"_s, u"delta"_s}));
+
+    parent.AddChild(u"Bravo"_s);
+    QCOMPARE(names(), (QStringList{u"Alpha"_s, u"Bravo"_s, u"charlie"_s, u"delta"_s}));
+    QCOMPARE(parent.Child(u"BRAVO"_s)->Name(), u"Bravo"_s);
+    QCOMPARE(parent.Child(u"echo"_s), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

@@ -4,6 +4,7 @@
 #include "agent/engine/util/os_name.h"
 #include "agent/engine/util/registry_read.h"
 #include "agent/engine/util/version_text.h"
+#include "tests/support/fixture_tree.h"
 #include "tests/support/memory_registry.h"
 
 #include <QDir>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void osName_data();
     void osName();
     void osNameOfTheSample();
+    void productIdOfEitherView_data();
+    void productIdOfEitherView();
     void regReadStringAt();
     void parsesRegistryPathCells_data();
     void parsesRegistryPathCells();
@@ -120,6 +123,32 @@ void TestSystemUtils::osNameOfTheSample()
     QCOMPARE(RegReadStringAt(system->GetRegistry(), RegistryRoot::LocalMachine,
                              u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion"_s, u"ProductId"_s),
              u"00330-80000-00000-AA482"_s);
+}
+
+void TestSystemUtils::productIdOfEitherView_data()
+{
+    QTest::addColumn<QByteArray>("wowValues"); // the values under Wow6432Node's CurrentVersion
+    QTest::addColumn<QString>("productId");
+    QTest::newRow("64-bit prefix without 32-bit support: only the 64-bit view")
+        << QByteArray("\"ProgramFilesDir\"=\"C:\\\\Program Files (x86)\"\n") << u"64-ID"_s;
+    QTest::newRow("the agent's 32-bit view first") << QByteArray("\"ProductId\"=\"32-ID\"\n") << u"32-ID"_s;
+    QTest::newRow("present but empty in the 32-bit view") << QByteArray("\"ProductId\"=\"\"\n") << QString();
+}
+
+void TestSystemUtils::productIdOfEitherView()
+{
+    QFETCH(QByteArray, wowValues);
+    QFETCH(QString, productId);
+    QTemporaryDir prefix;
+    WriteFixtureFile(prefix.filePath(u"system.reg"_s),
+                     "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
+                     "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1717200000\n"
+                     "\"ProductId\"=\"64-ID\"\n\n"
+                     "[Software\\\\Wow6432Node\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1717200000\n"
+                         + wowValues);
+    const std::unique_ptr<WinePrefixSystem> system = WinePrefixSystem::Open(prefix.path());
+    QVERIFY(system);
+    QCOMPARE(GetProductId(system->GetRegistry()), productId);
 }
 
 void TestSystemUtils::regReadStringAt()

@@ -1,6 +1,8 @@
 #include "agent/engine/system/current_target_system.h"
 #include "agent/engine/system/system_folders.h"
 #include "agent/engine/system/wine_prefix_system.h"
+#include "tests/support/finishes_within.h"
+#include "tests/support/fixture_tree.h"
 #include "tests/support/memory_registry.h"
 
 #include <QDir>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void userFolderWithoutProfileEntry();
     void openFailsWithAReason_data();
     void openFailsWithAReason();
+    void outsideFileAsSystemRegIsRefused_data();
+    void outsideFileAsSystemRegIsRefused();
     void processWideSystem();
 };
 
@@ -215,6 +219,30 @@ void TestWinePrefixSystem::openFailsWithAReason()
     QString error;
     QVERIFY(!WinePrefixSystem::Open(prefix, &error));
     QVERIFY(error.contains(prefix));
+}
+
+void TestWinePrefixSystem::outsideFileAsSystemRegIsRefused_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a link to /dev/zero
+    QTest::newRow("named pipe without a writer") << true;
+    QTest::newRow("link to /dev/zero") << false;
+}
+
+void TestWinePrefixSystem::outsideFileAsSystemRegIsRefused()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir prefix;
+    const QString systemReg = prefix.filePath(u"system.reg"_s);
+    if (pipe)
+        MakeFixturePipe(systemReg);
+    else
+        MakeFixtureLink(u"/dev/zero"_s, systemReg);
+    QString error;
+    bool opened = true;
+    QVERIFY(FinishesWithin([&] { opened = WinePrefixSystem::Open(prefix.path(), &error) != nullptr; },
+                           kHangLimit));
+    QVERIFY(!opened);
+    QVERIFY2(error.contains(systemReg) && error.contains(u"not a regular file"_s), qPrintable(error));
 }
 
 void TestWinePrefixSystem::processWideSystem()
