@@ -102,6 +102,13 @@ bool CCorpDlg::SaveBaseInfo(CTableSingle &baseInfo)
     return baseInfo.AddRow(CorpBaseInfoRow(values)) >= 0;
 }
 
+void CCorpDlg::ShowPcCount(const QString &count)
+{
+    m_loading = true;
+    m_pcCount->setText(count);
+    m_loading = false;
+}
+
 CorpValues CCorpDlg::Values() const
 {
     CorpValues values;

@@ -37,6 +37,8 @@ public:
     // Checks the values (CheckCorpValues): on a failure tells why, focuses the control and
     // returns false; else replaces the row of baseInfo and returns whether it was accepted.
     bool SaveBaseInfo(CTableSingle &baseInfo);
+    // Shows count in the PC count field (PC_COUNT changed), leaving the other fields as typed.
+    void ShowPcCount(const QString &count);
     // What the controls hold now.
     CorpValues Values() const;
 

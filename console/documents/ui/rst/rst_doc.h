@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/shell/core/page_setup.h"
+#include "console/shell/ui/checklist/checklist_target.h"
 #include "console/shell/ui/documents/console_document.h"
 
 #include <QDateTime>
@@ -89,6 +90,9 @@ public:
     // as it does once view is destroyed.
     void SetView(QObject *view, ViewHooks hooks);
     void SetPrintContext(PrintContext context);
+    // Shows the main frame's checklist dialog bound to a view ("검색하기"); may be empty.
+    void SetChecklistOpener(ChecklistOpener opener) { m_checklistOpener = std::move(opener); }
+    const ChecklistOpener &Opener() const { return m_checklistOpener; }
 
     // ConsoleDocument.
     DocumentType Type() const override { return DocumentType::Rst; }
@@ -134,6 +138,7 @@ private:
     QPointer<QObject> m_view;
     ViewHooks m_viewHooks;
     PrintContext m_print;
+    ChecklistOpener m_checklistOpener;
     QAction *m_save;
     QAction *m_saveAs;
     QAction *m_printCommand;

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "console/documents/ui/rst/rst_cell_editing.h"
 #include "widgets/list/qmk_list_ctrl.h"
 
 class CFileRST;
 
 // The SW list of the result view (kControlId): a report list with grid lines and full-row
-// selection over the view's result. Editing and painting of its own come later.
+// selection over the view's result. While editable (the upper list of SW view) a double click on
+// the genuine licence count (kEditColumn) edits it in place (EditLicenceCount), right-aligned.
 class CRstListCtrl : public CQmkListCtrl
 {
     Q_OBJECT
 
 public:
     static constexpr int kControlId = 26636;
+    static constexpr int kEditColumn = 6;
 
     explicit CRstListCtrl(QWidget *parent = nullptr);
 
     // The view's result; not owned, may be null.
     void SetResult(CFileRST *result) { m_result = result; }
     CFileRST *Result() const { return m_result; }
+    void SetEditable(bool editable, RstEditHooks hooks) { m_editing.SetEditable(editable, std::move(hooks)); }
 
 private:
+    RstCellEdit editRow(int row, const QString &shown, const QString &typed);
+
     CFileRST *m_result = nullptr;
+    RstCellEditing m_editing;
 };

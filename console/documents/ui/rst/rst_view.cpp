@@ -1,8 +1,10 @@
 #include "console/documents/ui/rst/rst_view.h"
 
+#include "common/datafile/data_files.h"
 #include "common/datafile/file_rst.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
+#include "console/documents/core/rst_checklist_add.h"
 #include "console/documents/core/rst_layout.h"
 #include "console/documents/core/rst_list_rows.h"
 #include "console/documents/core/rst_row_order.h"
@@ -21,6 +23,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QRadioButton>
+
+#include <numeric>
 
 namespace {
 
@@ -79,7 +83,7 @@ void CRstView::FillTopList(const QList<int> &rows, int mode)
         fillList(*m_swList, BuildProgramRows(*result.SwList()));
         selectRows(*m_swList, rows);
     }
-    updateMoveButtons();
+    updateButtons();
 }
 
 void CRstView::FillBottomList(bool useRemembered)
@@ -107,6 +111,7 @@ void CRstView::SyncRowOrder()
     if (ViewMode() != kSwView)
         return;
     std::vector<int> shownRows;
+    shownRows.reserve(size_t(m_swList->ShownRowCount()));
     for (int shown = 0; shown < m_swList->ShownRowCount(); ++shown)
         shownRows.push_back(m_swList->GetShownItem(shown)->GetData());
     if (SyncSwListOrder(*m_document.GetRst().SwList(), shownRows))
@@ -139,7 +144,7 @@ void CRstView::AdjustLayout()
     m_bottom->setVisible(m_installsShown);
     if (m_installsShown)
         m_bottom->setGeometry(places.lower);
-    updateMoveButtons();
+    updateButtons();
 }
 
 void CRstView::OnCorpInfoToggle()
@@ -197,9 +202,13 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
     QList<QAction *> later;
     if (overSw || overPc) {
         QMenu *add = menu->addMenu(QStringLiteral("추가"));
-        if (overSw)
-            later << add->addAction(QStringLiteral("검색하기")) << add->addAction(QStringLiteral("직접입력"));
-        later << add->menuAction() << menu->addAction(QStringLiteral("삭제"));
+        if (overSw) {
+            addMenuCommand(*add, kSearchCommand, QStringLiteral("검색하기"), RstCommand::Search);
+            later << add->addAction(QStringLiteral("직접입력"));
+        }
+        add->menuAction()->setEnabled(overSw && RstCommandEnabled(RstCommand::Search, selectionState()));
+        addMenuCommand(*menu, overSw ? kDeleteSwCommand : kDeletePcCommand, QStringLiteral("삭제"),
+                       overSw ? RstCommand::DeleteSw : RstCommand::DeletePc);
     }
     if (overSw)
         later << menu->addAction(QStringLiteral("복사")) << menu->addAction(QStringLiteral("붙여넣기"));
@@ -213,7 +222,34 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
     return menu;
 }
 
-void CRstView::AddFromChecklist(ChecklistKind, const QList<int> &) {}
+void CRstView::AddFromChecklist(ChecklistKind kind, const QList<int> &positions)
+{
+    RstChecklistAdd add;
+    add.type = static_cast<int>(kind); // the kinds are numbered as RstChecklistType
+    add.positions = positions;
+    add.targetPcs = checklistTargets();
+    add.pcView = ViewMode() == kPcView;
+    if (positions.isEmpty() || add.targetPcs.empty())
+        return;
+    const QList<int> added =
+        AddChecklistPrograms(m_document.GetRst(), GetCheckListFile().get(), GetPackageFile().get(), add);
+    if (added.isEmpty())
+        return;
+    m_document.SetModified();
+    FillTopList(add.pcView ? QList<int>{add.targetPcs.front()} : added);
+}
+
+void CRstView::OnChecklistSearch()
+{
+    if (m_document.Opener()) {
+        m_document.Opener()(this, this);
+        return;
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *frame = qobject_cast<CMainFrame *>(widget))
+            frame->ShowChecklistDlgFor(this, this);
+    }
+}
 
 int CRstView::ViewMode() const
 {
@@ -263,6 +299,7 @@ void CRstView::createControls()
                  addButton(kInstallsToggleId, QStringLiteral("설치내역")),
                  addButton(kExcelExportId, QStringLiteral("엑셀 저장")),
                  addButton(kChecklistSearchId, QStringLiteral("검색하기"))};
+    m_search = m_buttons.back();
     m_swRadio = new QRadioButton(QStringLiteral("SW별 보기"), this);
     m_swRadio->setObjectName(idName(kSwViewRadioId));
     m_swRadio->setChecked(true);
@@ -280,6 +317,7 @@ void CRstView::createControls()
     connect(m_buttons.front(), &QPushButton::clicked, &m_document, &CRstDoc::SaveDocument);
     connect(m_buttons.at(4), &QPushButton::clicked, this, &CRstView::OnCorpInfoToggle);
     connect(m_buttons.at(5), &QPushButton::clicked, this, &CRstView::OnInstallsToggle);
+    connect(m_search, &QPushButton::clicked, this, &CRstView::OnChecklistSearch);
     connect(m_swRadio, &QRadioButton::clicked, this, &CRstView::OnSwView);
     connect(m_pcRadio, &QRadioButton::clicked, this, &CRstView::OnPcView);
     connect(m_corp, &CCorpDlg::Modified, &m_document, [this] { m_document.SetModified(); });
@@ -307,6 +345,9 @@ void CRstView::createLists(int mode, bool again)
     m_swList->SetResult(&m_document.GetRst());
     m_pcList->SetResult(&m_document.GetRst());
     const bool pcView = mode == kPcView;
+    const RstEditHooks hooks{&m_prompt, [this] { m_document.SetModified(); }};
+    m_swList->SetEditable(!pcView, hooks);
+    m_pcList->SetEditable(pcView, hooks);
     AddRstColumns(*m_swList, pcView  ? RstColumnSet::ProgramsOfComputer
                              : again ? RstColumnSet::ProgramsAgain
                                      : RstColumnSet::ProgramsAtStart);
@@ -321,7 +362,7 @@ void CRstView::createLists(int mode, bool again)
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
             if (list == m_top)
                 FillBottomList();
-            updateMoveButtons();
+            updateButtons();
         });
         list->setVisible(list == m_top || m_installsShown);
     }
@@ -359,8 +400,9 @@ void CRstView::switchMode(int mode)
     FillTopList();
 }
 
-void CRstView::updateMoveButtons()
+void CRstView::updateButtons()
 {
+    m_search->setEnabled(RstCommandEnabled(RstCommand::Search, selectionState()));
     const bool shown = ViewMode() == kSwView && m_swList && !m_swList->SelectedRows().isEmpty();
     const int y = m_corpShown ? kMoveUpPlace.y() : kMoveButtonsYWithoutForm;
     m_moveUp->setGeometry(QRect(QPoint(kMoveUpPlace.x(), y), kMoveButtonSize));
@@ -369,6 +411,19 @@ void CRstView::updateMoveButtons()
     m_moveDown->setVisible(shown);
     m_moveUp->raise();
     m_moveDown->raise();
+}
+
+std::vector<int> CRstView::checklistTargets() const
+{
+    if (ViewMode() == kSwView) {
+        std::vector<int> all(m_document.GetRst().UserInfo()->GetRowCount());
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
+    const QList<int> selected = m_pcList->SelectedRows();
+    if (selected.size() != 1 || m_pcList->GetShownItem(selected.front())->GetData() < 0)
+        return {};
+    return {m_pcList->GetShownItem(selected.front())->GetData()};
 }
 
 void CRstView::bindChecklist()
@@ -394,9 +449,34 @@ QAction *CRstView::addMenuCommand(QMenu &menu, int id, const QString &text)
     case kSaveButtonId:
         connect(action, &QAction::triggered, &m_document, &CRstDoc::SaveDocument);
         break;
-    default:
+    case kSaveAsCommand:
         connect(action, &QAction::triggered, &m_document, &CRstDoc::OnFileSaveAs);
+        break;
+    case kSearchCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnChecklistSearch);
+        break;
+    case kDeleteSwCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnDeleteSw);
+        break;
+    case kDeletePcCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnDeletePc);
         break;
     }
     return action;
+}
+
+QAction *CRstView::addMenuCommand(QMenu &menu, int id, const QString &text, RstCommand command)
+{
+    QAction *action = addMenuCommand(menu, id, text);
+    action->setEnabled(RstCommandEnabled(command, selectionState()));
+    return action;
+}
+
+RstSelectionState CRstView::selectionState() const
+{
+    RstSelectionState state;
+    state.pcView = ViewMode() == kPcView;
+    state.upperSelected = static_cast<int>(m_top->SelectedRows().size());
+    state.lowerSelected = m_installsShown ? static_cast<int>(m_bottom->SelectedRows().size()) : 0;
+    return state;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/documents/core/rst_command_states.h"
 #include "console/shell/ui/checklist/checklist_target.h"
 
 #include <QWidget>
@@ -43,6 +44,10 @@ public:
     static constexpr int kAllButtonId = 1018;
     static constexpr int kContextMenuId = 320;
     static constexpr int kSaveAsCommand = 57604;
+    // The commands of menu kContextMenuId that change the findings (RstCommandEnabled).
+    static constexpr int kDeleteSwCommand = 26809;
+    static constexpr int kDeletePcCommand = 26810;
+    static constexpr int kSearchCommand = 26806;
     // The scroll size: smaller clients scroll.
     static constexpr QSize kScrollSize{960, 600};
 
@@ -70,13 +75,23 @@ public:
     void OnInstallsToggle();
     void OnSwView();
     void OnPcView();
+    // kDeleteSwCommand: SW view, the selected programs; PC view, the selected programs of the PC.
+    void OnDeleteSw();
+    // kDeletePcCommand: PC view, the selected PCs; SW view, the selected installations of the one
+    // selected program.
+    void OnDeletePc();
     // Ctrl+A selects every upper row, Ctrl+F asks for the result search; true when handled.
     bool HandleKey(const QKeyEvent &key);
     // Menu kContextMenuId's sub-menu for a click at pos (view coordinates): "RSTSW" over the SW
     // list, "RSTCOM" over the PC list, "CORPINFO" elsewhere. The caller owns it.
     std::unique_ptr<QMenu> CreateContextMenu(const QPoint &pos);
-    // Adding programs from the checklist comes with the editing commands.
+    // Adds the checklist rows at positions (AddChecklistPrograms) to the selected PC (PC view, one
+    // selected) or to every PC (SW view: no dialog to choose them yet), then shows them selected:
+    // the programs added in SW view, the PC in PC view.
     void AddFromChecklist(ChecklistKind kind, const QList<int> &positions) override;
+    // kSearchCommand and kChecklistSearchId: the main frame's checklist dialog bound to this view,
+    // through the document's opener (without one, the main frame found among the windows).
+    void OnChecklistSearch();
 
     int ViewMode() const;
     CQmkListCtrl *TopList() const { return m_top; }
@@ -101,13 +116,21 @@ private:
     void fillList(CQmkListCtrl &list, const std::vector<RstListRow> &rows);
     void selectRows(CQmkListCtrl &list, const QList<int> &rows);
     void switchMode(int mode);
-    void updateMoveButtons();
+    void updateButtons();
+    RstSelectionState selectionState() const;
+    void deletePrograms();
+    void deleteProgramsOfPc();
+    void deletePcs();
+    void deleteInstallations();
     void bindChecklist();
+    std::vector<int> checklistTargets() const;
     QAction *addMenuCommand(QMenu &menu, int id, const QString &text);
+    QAction *addMenuCommand(QMenu &menu, int id, const QString &text, RstCommand command);
 
     CRstDoc &m_document;
     UserPrompt &m_prompt;
     QList<QPushButton *> m_buttons;
+    QPushButton *m_search = nullptr;
     QPushButton *m_moveUp = nullptr;
     QPushButton *m_moveDown = nullptr;
     QRadioButton *m_swRadio = nullptr;

@@ -1,0 +1,135 @@
+#include "common/datafile/data_files.h"
+#include "common/datafile/file_rst.h"
+#include "console/documents/ui/rst/rst_doc.h"
+#include "console/documents/ui/rst/rst_frame.h"
+#include "console/documents/ui/rst/rst_view.h"
+#include "tests/support/checklist_fixture.h"
+#include "tests/support/data_file_fixture.h"
+#include "tests/support/rst_fixture.h"
+#include "tests/support/scripted_prompt.h"
+#include "widgets/list/qmk_list_ctrl.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSearchButtonId = 26642;
+constexpr int kNewProgramPosition = 0; // "가람 워드", which the result has not
+const QSize kFrameSize(1000, 700);
+
+} // namespace
+
+class TestRstCommandsChecklist : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void addFromChecklist_data();
+    void addFromChecklist();
+    void searchOpensTheBoundDialog();
+
+private:
+    CRstView &view() const { return *m_frame->View(); }
+
+    std::unique_ptr<ScopedDataFileKey> m_key;
+    std::unique_ptr<ScopedProgramFolder> m_folder;
+    std::unique_ptr<ScriptedPrompt> m_prompt;
+    std::unique_ptr<CRstDoc> m_document;
+    std::unique_ptr<CRstFrame> m_frame;
+};
+
+void TestRstCommandsChecklist::init()
+{
+    m_key = std::make_unique<ScopedDataFileKey>();
+    m_folder = std::make_unique<ScopedProgramFolder>();
+    ReleaseDataFiles();
+    QVERIFY(WriteChecklistFixture(ChecklistFixtureRows()));
+    QVERIFY(WritePackageFixture());
+    m_prompt = std::make_unique<ScriptedPrompt>();
+    const QString path = m_folder->path() + u"result.rst"_qs;
+    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
+    m_document = std::make_unique<CRstDoc>(*m_prompt);
+    QVERIFY(m_document->Open(path, *m_prompt));
+    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
+    m_frame->resize(kFrameSize);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+}
+
+void TestRstCommandsChecklist::cleanup()
+{
+    m_frame.reset();
+    m_document.reset();
+    m_prompt.reset();
+    ReleaseDataFiles();
+    m_folder.reset();
+    m_key.reset();
+}
+
+void TestRstCommandsChecklist::addFromChecklist_data()
+{
+    QTest::addColumn<bool>("pcView");
+    QTest::addColumn<QList<int>>("selectedPcs");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QList<int>>("selectedAfter"); // upper rows
+    QTest::addColumn<int>("bottomRows");
+    QTest::addColumn<QString>("gubun"); // of the added program; empty: none added
+    QTest::addColumn<int>("historyRows");
+
+    const QList<int> program{kNewProgramPosition};
+    QTest::newRow("SW view: every PC")
+        << false << QList<int>() << program << QList<int>{4} << 3 << u"1"_qs << 11;
+    QTest::newRow("PC view: the PC") << true << QList<int>{2} << program << QList<int>{2} << 5 << u"3"_qs
+                                     << 9;
+    QTest::newRow("PC view: no PC") << true << QList<int>() << program << QList<int>() << 0 << QString() << 8;
+    QTest::newRow("PC view: two PCs")
+        << true << QList<int>{0, 1} << program << QList<int>{0, 1} << 0 << QString() << 8;
+    QTest::newRow("nothing to add") << false << QList<int>() << QList<int>() << QList<int>() << 0 << QString()
+                                    << 8;
+}
+
+void TestRstCommandsChecklist::addFromChecklist()
+{
+    QFETCH(bool, pcView);
+    QFETCH(QList<int>, selectedPcs);
+    QFETCH(QList<int>, positions);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(int, bottomRows);
+    QFETCH(QString, gubun);
+    QFETCH(int, historyRows);
+
+    if (pcView)
+        QTest::mouseClick(view().findChild<QRadioButton *>(u"26664"_qs), Qt::LeftButton);
+    else
+        view().OnInstallsToggle();
+    for (const int row : selectedPcs)
+        view().TopList()->selectionModel()->select(view().TopList()->model()->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view().AddFromChecklist(ChecklistKind::Programs, positions);
+    QCOMPARE(view().TopList()->SelectedRows(), selectedAfter);
+    QCOMPARE(view().BottomList()->ShownRowCount(), bottomRows);
+    const CTableMulti &swList = *m_document->GetRst().SwList();
+    QCOMPARE(swList.GetRowCount(), gubun.isEmpty() ? 4 : 5);
+    if (!gubun.isEmpty())
+        QCOMPARE(swList.GetValue(4, u"GUBUN"_qs), gubun);
+    QCOMPARE(m_document->GetRst().PcHistory()->GetRowCount(), historyRows);
+    QCOMPARE(m_document->IsModified(), !gubun.isEmpty());
+}
+
+void TestRstCommandsChecklist::searchOpensTheBoundDialog()
+{
+    QList<ChecklistTarget *> targets;
+    m_document->SetChecklistOpener([&targets](ChecklistTarget *target, QObject *) { targets << target; });
+    QTest::mouseClick(view().findChild<QPushButton *>(QString::number(kSearchButtonId)), Qt::LeftButton);
+    QCOMPARE(targets, QList<ChecklistTarget *>{&view()});
+}
+
+QTEST_MAIN(TestRstCommandsChecklist)
+#include "test_rst_commands_checklist.moc"
