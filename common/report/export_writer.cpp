@@ -35,7 +35,7 @@ QString WriteExport(const CFileRST &result, const QString &folder, const QString
                     const QString &columnText, const std::vector<ExportChoice> &choices,
                     const QDateTime &localTime)
 {
-    const QString path = ExportFilePath(folder, title, localTime);
+    QString path = ExportFilePath(folder, title, localTime);
     QString error;
     if (!WriteFileAtomically(path, ToCp949Html(BuildExport(result, title, columnText, choices)), &error)) {
         DebugLog(kWriteFailTrace + path + kTraceSeparator + error);

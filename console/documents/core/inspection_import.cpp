@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kCopyChunkBytes = 64 * 1024;
+constexpr qint64 kCopyChunkBytes = qint64(64) * 1024;
 const QString kTemporaryNameFormat = QStringLiteral(".%1.XXXXXX");
 const QString kNoFolder = QStringLiteral("the inspection folder cannot be created: ");
 const QString kNotPlainName = QStringLiteral("not a plain file name");
