@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QRadioButton>
@@ -110,11 +111,7 @@ void CRstView::SyncRowOrder()
 {
     if (ViewMode() != kSwView)
         return;
-    std::vector<int> shownRows;
-    shownRows.reserve(size_t(m_swList->ShownRowCount()));
-    for (int shown = 0; shown < m_swList->ShownRowCount(); ++shown)
-        shownRows.push_back(m_swList->GetShownItem(shown)->GetData());
-    if (SyncSwListOrder(*m_document.GetRst().SwList(), shownRows))
+    if (SyncSwListOrder(*m_document.GetRst().SwList(), shownTableRows(*m_swList)))
         FillTopList();
 }
 
@@ -210,8 +207,13 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
         addMenuCommand(*menu, overSw ? kDeleteSwCommand : kDeletePcCommand, QStringLiteral("삭제"),
                        overSw ? RstCommand::DeleteSw : RstCommand::DeletePc);
     }
-    if (overSw)
-        later << menu->addAction(QStringLiteral("복사")) << menu->addAction(QStringLiteral("붙여넣기"));
+    if (overSw) {
+        // Both act in PC view only: in SW view they stay disabled.
+        for (QAction *action :
+             {addMenuCommand(*menu, kCopyCommand, QStringLiteral("복사"), RstCommand::Copy),
+              addMenuCommand(*menu, kPasteCommand, QStringLiteral("붙여넣기"), RstCommand::Paste)})
+            action->setEnabled(action->isEnabled() && ViewMode() == kPcView);
+    }
     addMenuCommand(*menu, kSaveButtonId, QStringLiteral("저장"));
     addMenuCommand(*menu, kSaveAsCommand, QStringLiteral("다른 이름으로 저장"));
     if (overSw || overPc)
@@ -318,6 +320,8 @@ void CRstView::createControls()
     connect(m_buttons.at(4), &QPushButton::clicked, this, &CRstView::OnCorpInfoToggle);
     connect(m_buttons.at(5), &QPushButton::clicked, this, &CRstView::OnInstallsToggle);
     connect(m_search, &QPushButton::clicked, this, &CRstView::OnChecklistSearch);
+    connect(m_moveUp, &QPushButton::clicked, this, &CRstView::OnMoveUp);
+    connect(m_moveDown, &QPushButton::clicked, this, &CRstView::OnMoveDown);
     connect(m_swRadio, &QRadioButton::clicked, this, &CRstView::OnSwView);
     connect(m_pcRadio, &QRadioButton::clicked, this, &CRstView::OnPcView);
     connect(m_corp, &CCorpDlg::Modified, &m_document, [this] { m_document.SetModified(); });
@@ -364,6 +368,9 @@ void CRstView::createLists(int mode, bool again)
                 FillBottomList();
             updateButtons();
         });
+        // Connected after the list's own sort, so that it reads the sorted rows.
+        connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, list] { onListSorted(*list); });
         list->setVisible(list == m_top || m_installsShown);
     }
 }
@@ -461,6 +468,12 @@ QAction *CRstView::addMenuCommand(QMenu &menu, int id, const QString &text)
     case kDeletePcCommand:
         connect(action, &QAction::triggered, this, &CRstView::OnDeletePc);
         break;
+    case kCopyCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnCopy);
+        break;
+    case kPasteCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnPaste);
+        break;
     }
     return action;
 }
@@ -478,5 +491,6 @@ RstSelectionState CRstView::selectionState() const
     state.pcView = ViewMode() == kPcView;
     state.upperSelected = static_cast<int>(m_top->SelectedRows().size());
     state.lowerSelected = m_installsShown ? static_cast<int>(m_bottom->SelectedRows().size()) : 0;
+    state.copyHeld = !m_copied.isEmpty();
     return state;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/documents/core/rst_command_states.h"
+#include "console/documents/core/rst_paste.h"
 #include "console/shell/ui/checklist/checklist_target.h"
 
 #include <QWidget>
@@ -48,6 +49,8 @@ public:
     static constexpr int kDeleteSwCommand = 26809;
     static constexpr int kDeletePcCommand = 26810;
     static constexpr int kSearchCommand = 26806;
+    static constexpr int kCopyCommand = 26826;
+    static constexpr int kPasteCommand = 26827;
     // The scroll size: smaller clients scroll.
     static constexpr QSize kScrollSize{960, 600};
 
@@ -80,6 +83,16 @@ public:
     // kDeletePcCommand: PC view, the selected PCs; SW view, the selected installations of the one
     // selected program.
     void OnDeletePc();
+    // kCopyCommand, PC view only: holds the installations of the PC's selected programs for a
+    // paste (told when none is selected).
+    void OnCopy();
+    // kPasteCommand, PC view only: adds the held installations to the selected PC (PasteInstallation)
+    // and selects the last row of the lower list.
+    void OnPaste();
+    // kMoveUpId and kMoveDownId, SW view: moves the selected programs one step (MoveSwRows) and
+    // keeps them selected.
+    void OnMoveUp();
+    void OnMoveDown();
     // Ctrl+A selects every upper row, Ctrl+F asks for the result search; true when handled.
     bool HandleKey(const QKeyEvent &key);
     // Menu kContextMenuId's sub-menu for a click at pos (view coordinates): "RSTSW" over the SW
@@ -118,6 +131,12 @@ private:
     void switchMode(int mode);
     void updateButtons();
     RstSelectionState selectionState() const;
+    void moveRows(bool up);
+    // After a header sort of list: puts its table in the list's order, fills both lists again and
+    // keeps the upper rows selected.
+    void onListSorted(const CQmkListCtrl &list);
+    static std::vector<int> selectedTableRows(const CQmkListCtrl &list);
+    static std::vector<int> shownTableRows(const CQmkListCtrl &list);
     void deletePrograms();
     void deleteProgramsOfPc();
     void deletePcs();
@@ -144,4 +163,6 @@ private:
     bool m_corpShown = true;
     bool m_installsShown = false;
     int m_lastTopRow = -1;
+    // What the last copy took; empty when nothing was copied.
+    QList<RstCopiedInstallation> m_copied;
 };

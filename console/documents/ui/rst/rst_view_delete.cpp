@@ -15,15 +15,6 @@ namespace {
 const QString kIdColumn = QStringLiteral("ID");
 const QString kPcCountColumn = QStringLiteral("PC_COUNT");
 
-// The table rows that the selected rows of list show, in display order.
-std::vector<int> selectedTableRows(const CQmkListCtrl &list)
-{
-    std::vector<int> rows;
-    for (const int shown : list.SelectedRows())
-        rows.push_back(list.GetShownItem(shown)->GetData());
-    return rows;
-}
-
 int rowWithId(const CTableMulti &table, const QString &id)
 {
     for (int row = 0; row < table.GetRowCount(); ++row) {
