@@ -6,10 +6,10 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -453,41 +453,43 @@ void TestProfileFile::readersSeeWholeFilesDuringWrites()
     ProfileFile file = fixture("[Setting]\r\nTimeout=3000\r\nIsDetail=0\r\n");
     std::atomic<bool> writing = true;
     std::atomic<int> faults = 0;
-    std::vector<std::unique_ptr<QThread>> readers;
+    std::vector<std::thread> readers;
     for (int i = 0; i < 4; ++i) {
-        readers.emplace_back(QThread::create([&] {
+        readers.emplace_back([&] {
             while (writing) {
                 const int detail = file.ReadInt(u"Setting", u"IsDetail", -1);
                 if (file.ReadInt(u"Setting", u"Timeout", -1) != 3000 || (detail != 0 && detail != 1))
                     ++faults;
             }
-        }));
-        readers.back()->start();
+        });
     }
-    for (int i = 0; i < 100; ++i)
-        QVERIFY(file.Write(u"Setting", u"IsDetail", i % 2 == 0 ? u"1" : u"0"));
+    int failedWrites = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (!file.Write(u"Setting", u"IsDetail", i % 2 == 0 ? u"1" : u"0"))
+            ++failedWrites;
+    }
     writing = false;
-    for (const auto &reader : readers)
-        reader->wait();
+    for (std::thread &reader : readers)
+        reader.join();
+    QCOMPARE(failedWrites, 0);
     QCOMPARE(faults.load(), 0);
 }
 
 void TestProfileFile::concurrentWritersLoseNothing()
 {
     ProfileFile file = fixture(QByteArray());
-    std::vector<std::unique_ptr<QThread>> writers;
+    std::vector<std::thread> writers;
     std::atomic<int> failures = 0;
     for (int w = 0; w < 4; ++w) {
-        writers.emplace_back(QThread::create([&file, &failures, w] {
+        writers.emplace_back([&file, &failures, w] {
             for (int k = 0; k < 25; ++k) {
                 if (!file.Write(u"CertFileList", u"File%1_%2"_s.arg(w).arg(k), QString::number(k)))
                     ++failures;
             }
-        }));
-        writers.back()->start();
+        });
     }
-    for (const auto &writer : writers)
-        writer->wait();
+    for (std::thread &writer : writers)
+        writer.join();
     QCOMPARE(failures.load(), 0);
     QCOMPARE(file.Keys(u"CertFileList").size(), 100);
     QCOMPARE(file.ReadInt(u"CertFileList", u"File3_24", -1), 24);
