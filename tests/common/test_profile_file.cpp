@@ -453,8 +453,10 @@ void TestProfileFile::readersSeeWholeFilesDuringWrites()
     ProfileFile file = fixture("[Setting]\r\nTimeout=3000\r\nIsDetail=0\r\n");
     std::atomic<bool> writing = true;
     std::atomic<int> faults = 0;
+    constexpr int kReaders = 4;
     std::vector<std::thread> readers;
-    for (int i = 0; i < 4; ++i) {
+    readers.reserve(kReaders);
+    for (int i = 0; i < kReaders; ++i) {
         readers.emplace_back([&] {
             while (writing) {
                 const int detail = file.ReadInt(u"Setting", u"IsDetail", -1);
@@ -478,9 +480,11 @@ void TestProfileFile::readersSeeWholeFilesDuringWrites()
 void TestProfileFile::concurrentWritersLoseNothing()
 {
     ProfileFile file = fixture(QByteArray());
+    constexpr int kWriters = 4;
     std::vector<std::thread> writers;
+    writers.reserve(kWriters);
     std::atomic<int> failures = 0;
-    for (int w = 0; w < 4; ++w) {
+    for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&file, &failures, w] {
             for (int k = 0; k < 25; ++k) {
                 if (!file.Write(u"CertFileList", u"File%1_%2"_s.arg(w).arg(k), QString::number(k)))
