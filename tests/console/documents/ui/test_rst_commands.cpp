@@ -3,6 +3,7 @@
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "tests/console/documents/ui/rst_view_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -26,7 +27,6 @@ constexpr int kDeletePc = 26810;
 constexpr int kSearchButtonId = 26642;
 constexpr int kCorpNameId = 46720;
 constexpr int kPcCountId = 46724;
-const QSize kFrameSize(1000, 700);
 
 void selectRows(CQmkListCtrl &list, const QList<int> &rows)
 {
@@ -57,41 +57,24 @@ private Q_SLOTS:
     void deletingPcsKeepsTypedForm();
 
 private:
-    CRstView &view() const { return *m_frame->View(); }
+    CRstView &view() const { return *m_view->frame->View(); }
     CQmkListCtrl &list(int id) const { return *view().findChild<CQmkListCtrl *>(QString::number(id)); }
     // Shows both lists in the mode and selects the rows given in each.
     void prepare(bool pcView, const QList<int> &upper, const QList<int> &lower);
     bool menuEnabled(int listId, int command);
 
-    std::unique_ptr<ScopedDataFileKey> m_key;
-    std::unique_ptr<ScopedProgramFolder> m_folder;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<CRstDoc> m_document;
-    std::unique_ptr<CRstFrame> m_frame;
+    std::unique_ptr<RstViewFixture> m_view;
 };
 
 void TestRstCommands::init()
 {
-    m_key = std::make_unique<ScopedDataFileKey>();
-    m_folder = std::make_unique<ScopedProgramFolder>();
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    const QString path = m_folder->path() + u"result.rst"_qs;
-    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
-    m_document = std::make_unique<CRstDoc>(*m_prompt);
-    QVERIFY(m_document->Open(path, *m_prompt));
-    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
-    m_frame->resize(kFrameSize);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_view = std::make_unique<RstViewFixture>();
+    QVERIFY(m_view->ShowResult());
 }
 
 void TestRstCommands::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_prompt.reset();
-    m_folder.reset();
-    m_key.reset();
+    m_view.reset();
 }
 
 void TestRstCommands::prepare(bool pcView, const QList<int> &upper, const QList<int> &lower)
@@ -215,17 +198,17 @@ void TestRstCommands::deletes()
     QFETCH(int, historyRows);
 
     prepare(pcView, upper, lower);
-    m_prompt->answers = {answer};
+    m_view->prompt->answers = {answer};
     if (command == kDeleteSw)
         view().OnDeleteSw();
     else
         view().OnDeletePc();
-    QCOMPARE(m_prompt->questions, questions);
-    QCOMPARE(m_prompt->messages, messages);
+    QCOMPARE(m_view->prompt->questions, questions);
+    QCOMPARE(m_view->prompt->messages, messages);
     QCOMPARE(QList<int>({view().TopList()->ShownRowCount(), view().BottomList()->ShownRowCount()}), shown);
     QCOMPARE(selectedRows(*view().TopList()), upperSelected);
-    QCOMPARE(m_document->GetRst().PcHistory()->GetRowCount(), historyRows);
-    QCOMPARE(m_document->IsModified(), historyRows < 8);
+    QCOMPARE(m_view->document->GetRst().PcHistory()->GetRowCount(), historyRows);
+    QCOMPARE(m_view->document->IsModified(), historyRows < 8);
 }
 
 void TestRstCommands::deletingPcsKeepsTypedForm()
@@ -233,11 +216,11 @@ void TestRstCommands::deletingPcsKeepsTypedForm()
     auto *corpName = view().findChild<QLineEdit *>(QString::number(kCorpNameId));
     corpName->setText(u"typed name"_qs);
     prepare(true, {0, 1}, {});
-    m_prompt->answers = {true};
+    m_view->prompt->answers = {true};
     view().OnDeletePc();
     QCOMPARE(view().findChild<QLineEdit *>(QString::number(kPcCountId))->text(), u"1"_qs);
     QCOMPARE(corpName->text(), u"typed name"_qs);
-    QCOMPARE(m_document->GetRst().UserInfo()->GetRowCount(), 1);
+    QCOMPARE(m_view->document->GetRst().UserInfo()->GetRowCount(), 1);
 }
 
 QTEST_MAIN(TestRstCommands)

@@ -3,6 +3,7 @@
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "tests/console/documents/ui/rst_view_fixture.h"
 #include "tests/support/checklist_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kSearchButtonId = 26642;
 constexpr int kNewProgramPosition = 0; // "가람 워드", which the result has not
-const QSize kFrameSize(1000, 700);
 
 } // namespace
 
@@ -36,41 +36,26 @@ private Q_SLOTS:
     void searchOpensTheBoundDialog();
 
 private:
-    CRstView &view() const { return *m_frame->View(); }
+    CRstView &view() const { return *m_view->frame->View(); }
 
-    std::unique_ptr<ScopedDataFileKey> m_key;
-    std::unique_ptr<ScopedProgramFolder> m_folder;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<CRstDoc> m_document;
-    std::unique_ptr<CRstFrame> m_frame;
+    std::unique_ptr<RstViewFixture> m_view;
 };
 
 void TestRstCommandsChecklist::init()
 {
-    m_key = std::make_unique<ScopedDataFileKey>();
-    m_folder = std::make_unique<ScopedProgramFolder>();
+    m_view = std::make_unique<RstViewFixture>();
     ReleaseDataFiles();
     QVERIFY(WriteChecklistFixture(ChecklistFixtureRows()));
     QVERIFY(WritePackageFixture());
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    const QString path = m_folder->path() + u"result.rst"_qs;
-    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
-    m_document = std::make_unique<CRstDoc>(*m_prompt);
-    QVERIFY(m_document->Open(path, *m_prompt));
-    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
-    m_frame->resize(kFrameSize);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QVERIFY(m_view->ShowResult());
 }
 
 void TestRstCommandsChecklist::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_prompt.reset();
+    m_view->frame.reset();
+    m_view->document.reset();
     ReleaseDataFiles();
-    m_folder.reset();
-    m_key.reset();
+    m_view.reset();
 }
 
 void TestRstCommandsChecklist::addFromChecklist_data()
@@ -115,18 +100,19 @@ void TestRstCommandsChecklist::addFromChecklist()
     view().AddFromChecklist(ChecklistKind::Programs, positions);
     QCOMPARE(view().TopList()->SelectedRows(), selectedAfter);
     QCOMPARE(view().BottomList()->ShownRowCount(), bottomRows);
-    const CTableMulti &swList = *m_document->GetRst().SwList();
+    const CTableMulti &swList = *m_view->document->GetRst().SwList();
     QCOMPARE(swList.GetRowCount(), gubun.isEmpty() ? 4 : 5);
     if (!gubun.isEmpty())
         QCOMPARE(swList.GetValue(4, u"GUBUN"_qs), gubun);
-    QCOMPARE(m_document->GetRst().PcHistory()->GetRowCount(), historyRows);
-    QCOMPARE(m_document->IsModified(), !gubun.isEmpty());
+    QCOMPARE(m_view->document->GetRst().PcHistory()->GetRowCount(), historyRows);
+    QCOMPARE(m_view->document->IsModified(), !gubun.isEmpty());
 }
 
 void TestRstCommandsChecklist::searchOpensTheBoundDialog()
 {
     QList<ChecklistTarget *> targets;
-    m_document->SetChecklistOpener([&targets](ChecklistTarget *target, QObject *) { targets << target; });
+    m_view->document->SetChecklistOpener(
+        [&targets](ChecklistTarget *target, QObject *) { targets << target; });
     QTest::mouseClick(view().findChild<QPushButton *>(QString::number(kSearchButtonId)), Qt::LeftButton);
     QCOMPARE(targets, QList<ChecklistTarget *>{&view()});
 }

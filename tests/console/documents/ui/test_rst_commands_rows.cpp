@@ -3,6 +3,7 @@
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "tests/console/documents/ui/rst_view_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -26,7 +27,6 @@ constexpr int kMoveDownId = 26706;
 constexpr int kCompanyColumn = 3;
 constexpr int kInstallsColumn = 5;
 constexpr int kHanbitHistoryRow = 3; // PC 0's Hanbit Word 2022, its second program
-const QSize kFrameSize(1000, 700);
 const QString kSerial = QStringLiteral("SN-4711");
 const QString kInstallDate = QStringLiteral("2023-05-05");
 
@@ -64,40 +64,23 @@ private Q_SLOTS:
     void headerSortKeepsProgram();
 
 private:
-    CRstView &view() const { return *m_frame->View(); }
-    CFileRST &result() const { return m_document->GetRst(); }
+    CRstView &view() const { return *m_view->frame->View(); }
+    CFileRST &result() const { return m_view->document->GetRst(); }
     bool menuEnabled(int command);
     void clickHeader(CQmkListCtrl &list, int column);
 
-    std::unique_ptr<ScopedDataFileKey> m_key;
-    std::unique_ptr<ScopedProgramFolder> m_folder;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<CRstDoc> m_document;
-    std::unique_ptr<CRstFrame> m_frame;
+    std::unique_ptr<RstViewFixture> m_view;
 };
 
 void TestRstCommandsRows::init()
 {
-    m_key = std::make_unique<ScopedDataFileKey>();
-    m_folder = std::make_unique<ScopedProgramFolder>();
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    const QString path = m_folder->path() + u"result.rst"_qs;
-    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
-    m_document = std::make_unique<CRstDoc>(*m_prompt);
-    QVERIFY(m_document->Open(path, *m_prompt));
-    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
-    m_frame->resize(kFrameSize);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_view = std::make_unique<RstViewFixture>();
+    QVERIFY(m_view->ShowResult());
 }
 
 void TestRstCommandsRows::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_prompt.reset();
-    m_folder.reset();
-    m_key.reset();
+    m_view.reset();
 }
 
 bool TestRstCommandsRows::menuEnabled(int command)
@@ -150,11 +133,11 @@ void TestRstCommandsRows::copyAndPaste()
     selectRows(*view().TopList(), targets);
     view().OnPaste();
 
-    QCOMPARE(m_prompt->messages, messages);
+    QCOMPARE(m_view->prompt->messages, messages);
     QCOMPARE(history.GetRowCount(), historyRows);
     const bool pasted = historyRows > 8;
     QCOMPARE(result().SwList()->GetValue(hanbit, u"INSTALL_CNT"_qs).toInt(), installs + (pasted ? 1 : 0));
-    QCOMPARE(m_document->IsModified(), pasted);
+    QCOMPARE(m_view->document->IsModified(), pasted);
     if (!pasted)
         return;
     const int added = historyRows - 1;
@@ -203,7 +186,7 @@ void TestRstCommandsRows::moves()
     for (int row = 0; row < programs->GetRowCount(); ++row)
         order << programs->GetValue(row, u"PRODUCT"_qs);
     QCOMPARE(order, products);
-    QVERIFY(m_document->IsModified());
+    QVERIFY(m_view->document->IsModified());
 }
 
 void TestRstCommandsRows::headerSortKeepsProgram_data()

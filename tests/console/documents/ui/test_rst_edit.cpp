@@ -3,6 +3,7 @@
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "tests/console/documents/ui/rst_view_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -22,7 +23,6 @@ constexpr int kEditorId = 1004;
 constexpr int kLicenceColumn = 6;
 constexpr int kUserNameColumn = 2;
 constexpr int kWindowsRow = 3; // Windows 10 Pro: 3 installed, 2 genuine (sorted by PRODUCT)
-const QSize kFrameSize(1000, 700);
 
 QStringList cells(const CQmkListCtrl &list, int row, int from, int count)
 {
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    CRstView &view() const { return *m_frame->View(); }
+    CRstView &view() const { return *m_view->frame->View(); }
     CQmkListCtrl &list(int id) const { return *view().findChild<CQmkListCtrl *>(QString::number(id)); }
     QLineEdit *editor(int listId) const
     {
@@ -63,36 +63,20 @@ private:
     void doubleClick(int listId, int row, int column);
     void toPcView();
 
-    std::unique_ptr<ScopedDataFileKey> m_key;
-    std::unique_ptr<ScopedProgramFolder> m_folder;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<CRstDoc> m_document;
-    std::unique_ptr<CRstFrame> m_frame;
+    std::unique_ptr<RstViewFixture> m_view;
 };
 
 void TestRstEdit::init()
 {
-    m_key = std::make_unique<ScopedDataFileKey>();
-    m_folder = std::make_unique<ScopedProgramFolder>();
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    const QString path = m_folder->path() + u"result.rst"_qs;
-    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
-    m_document = std::make_unique<CRstDoc>(*m_prompt);
-    QVERIFY(m_document->Open(path, *m_prompt));
-    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
-    m_frame->resize(kFrameSize);
-    m_frame->show();
-    m_frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_view = std::make_unique<RstViewFixture>();
+    QVERIFY(m_view->ShowResult());
+    m_view->frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_view->frame.get()));
 }
 
 void TestRstEdit::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_prompt.reset();
-    m_folder.reset();
-    m_key.reset();
+    m_view.reset();
 }
 
 void TestRstEdit::doubleClick(int listId, int row, int column)
@@ -147,12 +131,12 @@ void TestRstEdit::licenceCount()
     editor(kSwListId)->setText(typed);
     QTest::keyClick(editor(kSwListId), Qt::Key_Return);
     QCOMPARE(editorOpen(kSwListId), open);
-    QCOMPARE(m_prompt->messages, messages);
+    QCOMPARE(m_view->prompt->messages, messages);
     QCOMPARE(cells(list(kSwListId), kWindowsRow, kLicenceColumn, 3), shown);
-    QCOMPARE(m_document->IsModified(), modified);
-    QTRY_COMPARE(m_prompt->messages, messages + notices);
+    QCOMPARE(m_view->document->IsModified(), modified);
+    QTRY_COMPARE(m_view->prompt->messages, messages + notices);
     const int swRow = list(kSwListId).GetShownItem(kWindowsRow)->GetData();
-    QCOMPARE(m_document->GetRst().SwList()->GetValue(swRow, u"RIGHT_CNT"_qs), shown.front());
+    QCOMPARE(m_view->document->GetRst().SwList()->GetValue(swRow, u"RIGHT_CNT"_qs), shown.front());
 }
 
 void TestRstEdit::escapeRestores()
@@ -162,8 +146,8 @@ void TestRstEdit::escapeRestores()
     QTest::keyClick(editor(kSwListId), Qt::Key_Escape);
     QVERIFY(!editorOpen(kSwListId));
     QCOMPARE(list(kSwListId).GetItemText(kWindowsRow, kLicenceColumn), u"2"_qs);
-    QVERIFY(!m_document->IsModified());
-    QVERIFY(m_prompt->messages.isEmpty());
+    QVERIFY(!m_view->document->IsModified());
+    QVERIFY(m_view->prompt->messages.isEmpty());
 }
 
 void TestRstEdit::focusLoss_data()
@@ -187,8 +171,8 @@ void TestRstEdit::focusLoss()
     view().findChild<QWidget *>(u"46720"_qs)->setFocus(Qt::MouseFocusReason);
     QVERIFY(!editorOpen(kSwListId));
     QCOMPARE(list(kSwListId).GetItemText(kWindowsRow, kLicenceColumn), stored);
-    QCOMPARE(m_document->IsModified(), modified);
-    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(m_view->document->IsModified(), modified);
+    QVERIFY(m_view->prompt->messages.isEmpty());
 }
 
 void TestRstEdit::noEditorElsewhere_data()
@@ -245,19 +229,19 @@ void TestRstEdit::userName()
     editor(kPcListId)->setText(typed);
     QTest::keyClick(editor(kPcListId), Qt::Key_Enter);
     QCOMPARE(editorOpen(kPcListId), open);
-    QCOMPARE(m_prompt->messages, messages);
+    QCOMPARE(m_view->prompt->messages, messages);
     const QString expected = open ? before : shown;
     QCOMPARE(list(kPcListId).GetItemText(0, kUserNameColumn), expected);
     const int userRow = list(kPcListId).GetShownItem(0)->GetData();
-    QCOMPARE(m_document->GetRst().UserInfo()->GetValue(userRow, u"USER_NAME"_qs), expected);
-    QCOMPARE(m_document->IsModified(), !open);
+    QCOMPARE(m_view->document->GetRst().UserInfo()->GetValue(userRow, u"USER_NAME"_qs), expected);
+    QCOMPARE(m_view->document->IsModified(), !open);
 }
 
 void TestRstEdit::screenshot()
 {
     doubleClick(kSwListId, kWindowsRow, kLicenceColumn);
     QVERIFY(editorOpen(kSwListId));
-    QVERIFY(m_frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_edit_open.png")));
+    QVERIFY(m_view->frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_edit_open.png")));
 }
 
 QTEST_MAIN(TestRstEdit)

@@ -3,6 +3,7 @@
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "tests/console/documents/ui/rst_view_fixture.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/rst_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kSwListId = 26636;
 constexpr int kPcListId = 26637;
-const QSize kFrameSize(1000, 700);
 
 QStringList headings(const CQmkListCtrl &list)
 {
@@ -63,38 +63,21 @@ private Q_SLOTS:
     void screenshots();
 
 private:
-    CRstView &view() const { return *m_frame->View(); }
+    CRstView &view() const { return *m_view->frame->View(); }
     CQmkListCtrl &list(int id) const { return *view().findChild<CQmkListCtrl *>(QString::number(id)); }
 
-    std::unique_ptr<ScopedDataFileKey> m_key;
-    std::unique_ptr<ScopedProgramFolder> m_folder;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<CRstDoc> m_document;
-    std::unique_ptr<CRstFrame> m_frame;
+    std::unique_ptr<RstViewFixture> m_view;
 };
 
 void TestRstView::init()
 {
-    m_key = std::make_unique<ScopedDataFileKey>();
-    m_folder = std::make_unique<ScopedProgramFolder>();
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    const QString path = m_folder->path() + u"result.rst"_qs;
-    QVERIFY(WriteScrambledFixture(path, RstFixture::ResultText()));
-    m_document = std::make_unique<CRstDoc>(*m_prompt);
-    QVERIFY(m_document->Open(path, *m_prompt));
-    m_frame = std::make_unique<CRstFrame>(*m_document, *m_prompt, nullptr);
-    m_frame->resize(kFrameSize);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_view = std::make_unique<RstViewFixture>();
+    QVERIFY(m_view->ShowResult());
 }
 
 void TestRstView::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_prompt.reset();
-    m_folder.reset();
-    m_key.reset();
+    m_view.reset();
 }
 
 void TestRstView::controlsAndInitialState()
@@ -107,7 +90,7 @@ void TestRstView::controlsAndInitialState()
     QVERIFY(view().findChild<QRadioButton *>(u"26663"_qs)->isChecked());
     QVERIFY(view().findChild<CCorpDlg *>(u"28908"_qs)->isVisible());
     QVERIFY(!list(kPcListId).isVisible());
-    QVERIFY(m_frame->minimumWidth() >= 400 && m_frame->minimumHeight() >= 300);
+    QVERIFY(m_view->frame->minimumWidth() >= 400 && m_view->frame->minimumHeight() >= 300);
     QCOMPARE(view().minimumSize(), QSize(960, 600));
     // Sorted by PRODUCT: Bluefin PDF Pro, Hanbit Word 2022, Northwind Viewer, Windows 10 Pro.
     QCOMPARE(column(list(kSwListId), 4), QStringList({u"Bluefin PDF Pro"_qs, u"Hanbit Word 2022"_qs,
@@ -119,11 +102,11 @@ void TestRstView::controlsAndInitialState()
 
 void TestRstView::openedResultStaysUnmodified()
 {
-    QVERIFY(!m_document->IsModified());
-    QVERIFY(m_document->CanClose(*m_prompt));
-    QVERIFY(m_prompt->questions.isEmpty());
+    QVERIFY(!m_view->document->IsModified());
+    QVERIFY(m_view->document->CanClose(*m_view->prompt));
+    QVERIFY(m_view->prompt->questions.isEmpty());
     QTest::keyClicks(view().findChild<QWidget *>(u"46720"_qs), u"x"_qs);
-    QVERIFY(m_document->IsModified());
+    QVERIFY(m_view->document->IsModified());
 }
 
 void TestRstView::swViewFillsBothLists()
@@ -161,7 +144,7 @@ void TestRstView::syncRowOrderFollowsSort()
 {
     list(kSwListId).SortColumn(3); // 저작권사: Bluefin, Hanbit, Microsoft, Northwind
     view().SyncRowOrder();
-    const CTableMulti &swList = *m_document->GetRst().SwList();
+    const CTableMulti &swList = *m_view->document->GetRst().SwList();
     QCOMPARE(swList.GetValue(2, u"COMPANY"_qs), u"Microsoft"_qs);
     QCOMPARE(swList.GetValue(3, u"COMPANY"_qs), u"Northwind"_qs);
     QCOMPARE(column(list(kSwListId), 0), QStringList({u"001"_qs, u"002"_qs, u"003"_qs, u"004"_qs}));
@@ -169,7 +152,7 @@ void TestRstView::syncRowOrderFollowsSort()
 
 void TestRstView::togglesAndLayout()
 {
-    m_frame->resize(1000, 600 + 2);
+    m_view->frame->resize(1000, 600 + 2);
     view().resize(960, 600);
     view().OnInstallsToggle();
     QCOMPARE(list(kSwListId).height(), 132);
@@ -179,7 +162,7 @@ void TestRstView::togglesAndLayout()
     QCOMPARE(list(kSwListId).height(), (542 - 10) / 2);
     QVERIFY(view().ValidateBaseInfo() == false);
     QVERIFY(view().CorpForm()->isVisible());
-    QVERIFY(!m_prompt->messages.isEmpty());
+    QVERIFY(!m_view->prompt->messages.isEmpty());
 }
 
 void TestRstView::keysAndMenus()
@@ -208,10 +191,10 @@ void TestRstView::screenshots()
 {
     view().OnInstallsToggle();
     selectRow(list(kSwListId), 3);
-    QVERIFY(m_frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_view_sw.png")));
+    QVERIFY(m_view->frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_view_sw.png")));
     QTest::mouseClick(view().findChild<QRadioButton *>(u"26664"_qs), Qt::LeftButton);
     selectRow(list(kPcListId), 2);
-    QVERIFY(m_frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_view_pc.png")));
+    QVERIFY(m_view->frame->grab().save(QStringLiteral(QMK_BINARY_DIR "/rst_view_pc.png")));
 }
 
 QTEST_MAIN(TestRstView)
