@@ -48,6 +48,10 @@ std::vector<SampleDocument> sampleDocuments()
          sampleFixture({u"가람명조"_s}, {0}, kHwpCompressedFlag | kHwpPasswordFlag),
          -1,
          {}},
+        {u"sample/pc2/drive_c/users/영희/Documents/예산안.hwp"_s,
+         sampleFixture({u"바탕"_s, u"Bluefin Sans"_s}, {1, 0, 1}, kHwpCompressedFlag),
+         0,
+         {u"Bluefin Sans"_s, u"바탕"_s}},
     };
 }
 

@@ -130,14 +130,18 @@ struct SamplePdf
 QList<SamplePdf> samplePdfs()
 {
     return {
-        {u"drive_c/users/gildong/Documents/분기 보고서.pdf"_s,
+        {u"pc/drive_c/users/gildong/Documents/분기 보고서.pdf"_s,
          {kKoreanFontFile, kLatinFontFile},
          u"2024년 2분기 보고서 Quarterly report"_s,
          {u"DejaVuSans"_s, u"NanumGothic"_s}},
-        {u"drive_d/문서/안내문.pdf"_s,
+        {u"pc/drive_d/문서/안내문.pdf"_s,
          {kKoreanSerifFontFile, kKoreanFontFile},
          u"사내 교육 안내 Training"_s,
          {u"NanumGothic"_s, u"NanumMyeongjo"_s}},
+        {u"pc2/drive_c/users/영희/Desktop/발표자료.pdf"_s,
+         {kLatinFontFile},
+         u"Quarterly results"_s,
+         {u"DejaVuSans"_s}},
     };
 }
 
@@ -378,10 +382,10 @@ void TestPdfFonts::writesNothingToStandardError()
 
 void TestPdfFonts::sampleDocumentsUseTheirFonts()
 {
-    const QDir prefix(QStringLiteral(QMK_SOURCE_DIR "/sample/pc"));
+    const QDir samples(QStringLiteral(QMK_SOURCE_DIR "/sample"));
     const bool rewrite = qEnvironmentVariableIntValue("QMK_WRITE_SAMPLE_PDF") == 1;
     for (const SamplePdf &sample : samplePdfs()) {
-        const QString path = prefix.filePath(sample.path);
+        const QString path = samples.filePath(sample.path);
         if (rewrite)
             QVERIFY2(writeQtPdf(path, sample.fontFiles, sample.text), qPrintable(path));
         PdfDocument document;
