@@ -1,13 +1,17 @@
-// Writing the usage reports grows linearly with the size of the result: builds and writes both
-// reports, every column on, of a result of 1,000 and then of 4,000 PCs with 200 installations each,
-// drawn from 3,000 programs, and prints both times. The last line is the larger time over the
-// smaller; a linear PC report gives at most about 4 (the SW report has 3,000 rows in both).
+// Writing the usage reports and the spreadsheet exports grows linearly with the size of the
+// result: builds and writes both reports, every column on, and both exports of every row (every
+// program, every PC), of a result of 1,000 and then of 4,000 PCs with 200 installations each, drawn
+// from 3,000 programs, and prints both times. The last line is the larger time over the smaller; a
+// linear writing gives at most about 4 (the SW report has 3,000 rows in both; the exports list
+// every installation once).
 //
 // Each result is written several times, the two taking turns so that a busy machine slows both
 // alike; a result's time is its best run, in CPU time of the writing thread (so that waiting for a
 // processor does not count).
 
 #include "common/datafile/file_rst.h"
+#include "common/report/export_choices.h"
+#include "common/report/export_writer.h"
 #include "common/report/report_writer.h"
 
 #include <QCoreApplication>
@@ -93,7 +97,7 @@ bool fillResult(CFileRST &result, int pcCount)
     return true;
 }
 
-// A result, and the best CPU times of writing its reports.
+// A result, and the best CPU times of writing its reports and exports.
 struct ResultSet
 {
     int pcCount = 0;
@@ -101,14 +105,47 @@ struct ResultSet
     QTemporaryDir folder;
     qint64 bestSw = -1;
     qint64 bestPc = -1;
+    qint64 bestSwExport = -1;
+    qint64 bestPcExport = -1;
     qint64 pcReportBytes = 0;
+    qint64 swExportBytes = 0;
 
-    qint64 Time() const { return (bestSw + bestPc) / 1000; }
+    qint64 Time() const { return (bestSw + bestPc + bestSwExport + bestPcExport) / 1000; }
 };
 
 qint64 keepBest(qint64 best, qint64 time)
 {
     return best < 0 ? time : std::min(best, time);
+}
+
+// The export of every row of the table of kind, as the view's button writes it; its path, or "" on
+// failure.
+QString writeFullExport(const ResultSet &set, ExportKind kind)
+{
+    const bool sw = kind == ExportKind::Sw;
+    std::vector<int> rows(
+        static_cast<size_t>(sw ? set.result.SwList()->GetRowCount() : set.result.UserInfo()->GetRowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    const QString title = QString::fromUtf16(sw ? kSwExportTitle : kPcExportTitle);
+    return WriteExport(set.result, set.folder.path(), title,
+                       QString::fromUtf16(sw ? kSwExportColumns : kPcExportColumns),
+                       ExportChoicesOf(set.result, kind, rows), QDateTime::currentDateTime());
+}
+
+// Both exports of every row, timed alike.
+bool exportOnce(ResultSet &set)
+{
+    const qint64 start = threadCpuMicroseconds();
+    const QString swPath = writeFullExport(set, ExportKind::Sw);
+    if (swPath.isEmpty())
+        return false;
+    const qint64 swDone = threadCpuMicroseconds();
+    if (writeFullExport(set, ExportKind::Pc).isEmpty())
+        return false;
+    set.bestSwExport = keepBest(set.bestSwExport, swDone - start);
+    set.bestPcExport = keepBest(set.bestPcExport, threadCpuMicroseconds() - swDone);
+    set.swExportBytes = QFileInfo(swPath).size();
+    return true;
 }
 
 bool writeOnce(ResultSet &set)
@@ -126,16 +163,18 @@ bool writeOnce(ResultSet &set)
     set.bestSw = keepBest(set.bestSw, swDone - start);
     set.bestPc = keepBest(set.bestPc, threadCpuMicroseconds() - swDone);
     set.pcReportBytes = QFileInfo(pcPath).size();
-    return true;
+    return exportOnce(set);
 }
 
 void report(const ResultSet &set)
 {
     std::printf("%d PCs, %d installations, %d programs: %lld ms CPU (SW report %lld ms, PC report %lld ms, "
-                "%lld bytes)\n",
+                "%lld bytes; SW export %lld ms, %lld bytes, PC export %lld ms)\n",
                 set.pcCount, set.result.PcHistory()->GetRowCount(), set.result.SwList()->GetRowCount(),
                 static_cast<long long>(set.Time()), static_cast<long long>(set.bestSw / 1000),
-                static_cast<long long>(set.bestPc / 1000), static_cast<long long>(set.pcReportBytes));
+                static_cast<long long>(set.bestPc / 1000), static_cast<long long>(set.pcReportBytes),
+                static_cast<long long>(set.bestSwExport / 1000), static_cast<long long>(set.swExportBytes),
+                static_cast<long long>(set.bestPcExport / 1000));
 }
 
 } // namespace

@@ -118,6 +118,9 @@ public:
     // are not recomputed. False when other is null or a row is refused; rows merged so far stay.
     // other being this result merges nothing (true), as its own file in MergeRSTs.
     bool mergeRST(const CFileRST *other);
+    // Whether path names this result's own file: the name it was opened by, or its file however
+    // the path is spelt (through links too). MergeRSTs skips such a path.
+    bool IsOwnFile(const QString &path) const;
 
     void SetPackageFile(const CFilePackage *packages) { m_packages = packages; }
     const CFilePackage *PackageFile() const { return m_packages; }
@@ -130,8 +133,6 @@ protected:
     QString InsertFailTrace(const CTable &table, const QString &line) const override;
 
 private:
-    bool isOwnFile(const QString &path) const;
-
     QString m_openedName;
     const CFilePackage *m_packages = nullptr;
     std::unique_ptr<CTableSingle> m_header;

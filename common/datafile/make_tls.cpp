@@ -3,8 +3,8 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_tls.h"
 #include "common/datafile/finding_sort.h"
-#include "common/datafile/merge_prompt.h"
 #include "common/datafile/tls_merge_session.h"
+#include "common/datafile/user_merge_prompt.h"
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
 #include "common/platform/module_folder.h"
@@ -16,29 +16,6 @@ namespace {
 
 using Outcome = MakeTlsResult::Outcome;
 using FileResult = TlsMergeSession::FileResult;
-
-// The merge's questions and messages, put to the user through the programs' prompt.
-class UserMergePrompt final : public MergePrompt
-{
-public:
-    explicit UserMergePrompt(UserPrompt &prompt) : m_prompt(prompt) {}
-
-    bool StopAfterAddFailure(const QString &name) override
-    {
-        return m_prompt.AskYesNo(AddFailureQuestion(name));
-    }
-    bool StopAfterMergeFailure(const QString &path) override
-    {
-        return m_prompt.AskYesNo(MergeFailureQuestion(path));
-    }
-    void ShowTlsCreateFailure(const QString &reason) override
-    {
-        m_prompt.ShowMessage(TlsCreateFailureMessage(reason));
-    }
-
-private:
-    UserPrompt &m_prompt;
-};
 
 MakeTlsProgress progressAt(const QStringList &names, qsizetype index)
 {

@@ -61,7 +61,7 @@ bool CFileRST::MergeRSTs(const QStringList &paths, MergePrompt &prompt)
     {
         RstMergeSession session(*this);
         for (const QString &path : paths) {
-            if (isOwnFile(path))
+            if (IsOwnFile(path))
                 continue;
             CFileRST other;
             if (other.Open(path, true, Access::ReadOnly) && session.MergeRST(&other))
@@ -84,7 +84,7 @@ bool CFileRST::mergeRST(const CFileRST *other)
     return RstMergeSession(*this).MergeRST(other);
 }
 
-bool CFileRST::isOwnFile(const QString &path) const
+bool CFileRST::IsOwnFile(const QString &path) const
 {
     return path == m_openedName || isSameFile(path, GetPath());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// A file the user is asked to choose: to open (it must exist) or to save (an existing one is
-// replaced only after the user confirms, when confirmReplace is set).
+// A file the user is asked to choose: to open (it must exist), to save (an existing one is
+// replaced only after the user confirms, when confirmReplace is set), or an existing folder (filter,
+// defaultSuffix and confirmReplace do not apply).
 struct FileChoice
 {
-    enum Mode { Open, Save };
+    enum Mode { Open, Save, Folder };
 
     Mode mode = Open;
     QString start;         // the folder, or the file name, the dialog starts with
@@ -37,6 +39,14 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
     // A message with the warning icon, an OK button and no caption.
     virtual void ShowWarning(const QString &text) = 0;
-    // The path of the chosen file; empty when the user cancels.
+    // The path of the chosen file (the chosen folder in Folder mode); empty when the user cancels.
     virtual QString ChooseFile(const FileChoice &choice) = 0;
+    // The paths of several existing files chosen at once (choice.mode is Open), in the order the
+    // dialog gives them; empty when the user cancels. A prompt that offers one file at a time
+    // answers with the one of ChooseFile.
+    virtual QStringList ChooseFiles(const FileChoice &choice)
+    {
+        const QString path = ChooseFile(choice);
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    }
 };

@@ -3,9 +3,11 @@
 #include "console/documents/ui/merge/make_tls_dlg.h"
 #include "console/documents/ui/print/printer_factory.h"
 #include "console/documents/ui/rst/rst_doc.h"
+#include "console/documents/ui/rst/rst_list_search_dlg.h"
 #include "console/shell/ui/app/quillmark_app.h"
 #include "console/shell/ui/frame/main_frame.h"
 #include "console/shell/ui/tls/tls_doc.h"
+#include "widgets/app/korean_ui.h"
 #include "widgets/prompt/message_box_prompt.h"
 
 #include <QApplication>
@@ -51,12 +53,14 @@ void setMergeDialog(CQuillmarkApp &app, UserPrompt &prompt)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    LoadKoreanUi();
     MessageBoxPrompt prompt;
     SystemPrinterFactory printers;
     CQuillmarkApp app(QCoreApplication::arguments().mid(1), prompt);
     registerResultDocuments(app, prompt, printers);
     if (app.InitInstance() == ConsoleStartResult::Started) {
         setMergeDialog(app, prompt);
+        app.MainFrame()->SetRstSearchDlgFactory(&MakeRstListSearchDlg);
         QApplication::exec();
     }
     return app.ExitInstance();

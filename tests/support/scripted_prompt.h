@@ -25,11 +25,19 @@ public:
     }
     void ShowMessage(const QString &text) override { messages << text; }
     void ShowWarning(const QString &text) override { warnings << text; }
-    // The next path of chosenFiles (empty once they run out: the user cancels).
+    // The next path of chosenFiles, or of chosenFolders for a folder (empty once they run out: the
+    // user cancels).
     QString ChooseFile(const FileChoice &choice) override
     {
         choices << choice;
-        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        QStringList &chosen = choice.mode == FileChoice::Folder ? chosenFolders : chosenFiles;
+        return chosen.isEmpty() ? QString() : chosen.takeFirst();
+    }
+    // The next list of chosenFileLists (empty once they run out: the user cancels).
+    QStringList ChooseFiles(const FileChoice &choice) override
+    {
+        choices << choice;
+        return chosenFileLists.isEmpty() ? QStringList() : chosenFileLists.takeFirst();
     }
 
     // Answers given in order before the fixed answer is used.
@@ -40,6 +48,8 @@ public:
     QStringList warnings;
     QList<FileChoice> choices;
     QStringList chosenFiles;
+    QStringList chosenFolders;
+    QList<QStringList> chosenFileLists;
 
 private:
     bool m_answer;

@@ -3,6 +3,37 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace {
+
+QFileDialog::FileMode fileModeOf(FileChoice::Mode mode)
+{
+    switch (mode) {
+    case FileChoice::Save:
+        return QFileDialog::AnyFile;
+    case FileChoice::Folder:
+        return QFileDialog::Directory;
+    case FileChoice::Open:
+        break;
+    }
+    return QFileDialog::ExistingFile;
+}
+
+// The choices of a modal file dialog over parent; empty when it is cancelled.
+QStringList runFileDialog(QWidget *parent, const FileChoice &choice, QFileDialog::FileMode fileMode)
+{
+    QFileDialog dialog(parent, choice.title, choice.start, choice.filter);
+    dialog.setAcceptMode(choice.mode == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(fileMode);
+    dialog.setOption(QFileDialog::ShowDirsOnly, fileMode == QFileDialog::Directory);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmReplace);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+} // namespace
+
 bool MessageBoxPrompt::AskYesNo(const QString &text)
 {
     return QMessageBox::question(m_parent, QString(), text, QMessageBox::Yes | QMessageBox::No)
@@ -40,12 +71,11 @@ void MessageBoxPrompt::ShowWarning(const QString &text)
 
 QString MessageBoxPrompt::ChooseFile(const FileChoice &choice)
 {
-    QFileDialog dialog(m_parent, choice.title, choice.start, choice.filter);
-    dialog.setAcceptMode(choice.mode == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(choice.mode == FileChoice::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmReplace);
-    dialog.setDefaultSuffix(choice.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    const QStringList chosen = runFileDialog(m_parent, choice, fileModeOf(choice.mode));
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
+}
+
+QStringList MessageBoxPrompt::ChooseFiles(const FileChoice &choice)
+{
+    return runFileDialog(m_parent, choice, QFileDialog::ExistingFiles);
 }

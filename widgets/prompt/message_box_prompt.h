@@ -16,6 +16,7 @@ public:
     void ShowMessage(const QString &text) override;
     void ShowWarning(const QString &text) override;
     QString ChooseFile(const FileChoice &choice) override;
+    QStringList ChooseFiles(const FileChoice &choice) override;
 
 private:
     QWidget *m_parent;

@@ -11,11 +11,12 @@ namespace {
 
 constexpr qint64 kCopyChunkBytes = qint64(64) * 1024;
 const QString kTemporaryNameFormat = QStringLiteral(".%1.XXXXXX");
-const QString kNoFolder = QStringLiteral("the inspection folder cannot be created: ");
-const QString kNotPlainName = QStringLiteral("not a plain file name");
-const QString kCannotRead = QStringLiteral("cannot be read: ");
-const QString kCannotWrite = QStringLiteral("cannot be written into the inspection folder: ");
-const QString kNameTaken = QStringLiteral("the name was taken while copying");
+// The reasons are shown to the user after the file's name.
+const QString kNoFolder = QStringLiteral("IPT 폴더를 만들 수 없습니다. ");
+const QString kNotPlainName = QStringLiteral("사용할 수 없는 파일 이름입니다.");
+const QString kCannotRead = QStringLiteral("파일을 읽을 수 없습니다. ");
+const QString kCannotWrite = QStringLiteral("IPT 폴더에 쓸 수 없습니다. ");
+const QString kNameTaken = QStringLiteral("복사하는 동안 같은 이름의 파일이 생겼습니다.");
 
 // Copies the bytes of source to target; false, with reason set, on the first error.
 bool copyBytes(QFile &source, QFile &target, QString &reason)

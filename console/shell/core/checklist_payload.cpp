@@ -52,7 +52,8 @@ QByteArray EncodeChecklistPayload(const ChecklistPayload &payload)
     return bytes;
 }
 
-DecodedChecklistPayload DecodeChecklistPayload(const QByteArray &bytes, const ChecklistTableSizes &sizes)
+DecodedChecklistPayload DecodeChecklistPayload(const QByteArray &bytes, const ChecklistTableSizes &sizes,
+                                               OutOfTablePositions outside)
 {
     QDataStream stream(bytes);
     stream.setVersion(kStreamVersion);
@@ -76,9 +77,10 @@ DecodedChecklistPayload DecodeChecklistPayload(const QByteArray &bytes, const Ch
     for (qint32 i = 0; i < count; ++i) {
         qint32 position = 0;
         stream >> position;
-        if (position < 0 || position >= tableSize)
+        if (position >= 0 && position < tableSize)
+            decoded.payload.positions.append(position);
+        else if (outside == OutOfTablePositions::Refuse)
             return failure(ChecklistPayloadError::PositionOutOfRange);
-        decoded.payload.positions.append(position);
     }
     if (!stream.atEnd())
         return failure(ChecklistPayloadError::TrailingBytes);

@@ -38,6 +38,11 @@ struct DecodedChecklistPayload
 
 QByteArray EncodeChecklistPayload(const ChecklistPayload &payload);
 
+// What the decoder does with a position outside its table: refuse the whole payload, or leave the
+// position out and keep the others.
+enum class OutOfTablePositions { Refuse, Skip };
+
 // Reads bytes from outside (a drop) and checks each position against the size of its table in
 // sizes; never allocates more than the bytes can hold.
-DecodedChecklistPayload DecodeChecklistPayload(const QByteArray &bytes, const ChecklistTableSizes &sizes);
+DecodedChecklistPayload DecodeChecklistPayload(const QByteArray &bytes, const ChecklistTableSizes &sizes,
+                                               OutOfTablePositions outside = OutOfTablePositions::Refuse);

@@ -2,6 +2,7 @@
 
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_view.h"
+#include "console/shell/ui/frame/main_frame.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -21,5 +22,10 @@ CRstFrame::CRstFrame(CRstDoc &document, UserPrompt &prompt, QWidget *parent)
     document.SetView(m_view,
                      {[this] { return m_view->ValidateBaseInfo(); }, [this] { m_view->SyncRowOrder(); }});
     connect(m_view, &CRstView::RstSearchRequested, this, &CRstFrame::RstSearchRequested);
+    // Inside the main frame (a sub-window of its MDI area) the frame shows its one search dialog.
+    connect(this, &CRstFrame::RstSearchRequested, this, [this] {
+        if (auto *mainFrame = qobject_cast<CMainFrame *>(window()))
+            mainFrame->ShowRstSearchDlg();
+    });
     m_view->OnInitialUpdate();
 }

@@ -22,7 +22,8 @@ public:
     CRstView *View() const { return m_view; }
 
 Q_SIGNALS:
-    // Ctrl+F in the view: the main frame shows its result search dialog.
+    // Ctrl+F in the view: the main frame holding this frame shows its result search dialog
+    // (CMainFrame::ShowRstSearchDlg).
     void RstSearchRequested();
 
 private:

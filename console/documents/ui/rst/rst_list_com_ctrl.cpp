@@ -1,15 +1,13 @@
 #include "console/documents/ui/rst/rst_list_com_ctrl.h"
 
 #include "common/datafile/file_rst.h"
-#include "console/documents/ui/rst/rst_list_style.h"
 
 CRstListComCtrl::CRstListComCtrl(QWidget *parent)
-    : CQmkListCtrl(kControlId, parent),
+    : CRstListBase(kControlId, parent),
       m_editing(
           *this, kEditColumn, Qt::AlignLeft,
           [this](int row, const QString &shown, const QString &typed) { return editRow(row, shown, typed); })
 {
-    ApplyRstListStyle(*this);
 }
 
 RstCellEdit CRstListComCtrl::editRow(int row, const QString &shown, const QString &typed)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "console/documents/ui/rst/rst_cell_editing.h"
-#include "widgets/list/qmk_list_ctrl.h"
+#include "console/documents/ui/rst/rst_list_base.h"
 
 class CFileRST;
 
 // The PC list of the result view (kControlId), the twin of CRstListCtrl: while editable (the upper
 // list of PC view) the user name (kEditColumn) is edited in place (EditUserName), left-aligned.
-class CRstListComCtrl : public CQmkListCtrl
+class CRstListComCtrl : public CRstListBase
 {
     Q_OBJECT
 

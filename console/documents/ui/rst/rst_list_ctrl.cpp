@@ -1,15 +1,13 @@
 #include "console/documents/ui/rst/rst_list_ctrl.h"
 
 #include "common/datafile/file_rst.h"
-#include "console/documents/ui/rst/rst_list_style.h"
 
 CRstListCtrl::CRstListCtrl(QWidget *parent)
-    : CQmkListCtrl(kControlId, parent),
+    : CRstListBase(kControlId, parent),
       m_editing(
           *this, kEditColumn, Qt::AlignRight,
           [this](int row, const QString &shown, const QString &typed) { return editRow(row, shown, typed); })
 {
-    ApplyRstListStyle(*this);
 }
 
 RstCellEdit CRstListCtrl::editRow(int row, const QString &shown, const QString &typed)

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "console/documents/ui/rst/rst_cell_editing.h"
-#include "widgets/list/qmk_list_ctrl.h"
+#include "console/documents/ui/rst/rst_list_base.h"
 
 class CFileRST;
 
 // The SW list of the result view (kControlId): a report list with grid lines and full-row
 // selection over the view's result. While editable (the upper list of SW view) a double click on
 // the genuine licence count (kEditColumn) edits it in place (EditLicenceCount), right-aligned.
-class CRstListCtrl : public CQmkListCtrl
+class CRstListCtrl : public CRstListBase
 {
     Q_OBJECT
 

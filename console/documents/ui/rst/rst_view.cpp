@@ -7,12 +7,14 @@
 #include "console/documents/core/rst_checklist_add.h"
 #include "console/documents/core/rst_layout.h"
 #include "console/documents/core/rst_list_rows.h"
+#include "console/documents/core/rst_lower_list.h"
 #include "console/documents/core/rst_row_order.h"
 #include "console/documents/ui/rst/corp_dlg.h"
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_list_com_ctrl.h"
 #include "console/documents/ui/rst/rst_list_ctrl.h"
 #include "console/documents/ui/rst/rst_list_style.h"
+#include "console/documents/ui/rst/rst_target.h"
 #include "console/documents/ui/rst/rst_view_save_button.h"
 #include "console/shell/ui/checklist/checklist_dlg.h"
 #include "console/shell/ui/frame/main_frame.h"
@@ -24,8 +26,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QRadioButton>
-
-#include <numeric>
 
 namespace {
 
@@ -93,8 +93,7 @@ void CRstView::FillBottomList(bool useRemembered)
         return;
     CFileRST &result = m_document.GetRst();
     result.RemoveUninstalledSw();
-    m_bottom->DeleteAllItems();
-    m_bottom->EndUpdate();
+    emptyBottomList();
     if (!useRemembered) {
         const QList<int> selected = m_top->SelectedRows();
         if (selected.size() != 1)
@@ -197,13 +196,15 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
     addMenuCommand(*menu, kCorpInfoToggleId, QStringLiteral("업체정보"));
     addMenuCommand(*menu, kInstallsToggleId, QStringLiteral("설치내역"));
     QList<QAction *> later;
-    if (overSw || overPc) {
+    if (overSw) {
         QMenu *add = menu->addMenu(QStringLiteral("추가"));
-        if (overSw) {
-            addMenuCommand(*add, kSearchCommand, QStringLiteral("검색하기"), RstCommand::Search);
-            later << add->addAction(QStringLiteral("직접입력"));
-        }
-        add->menuAction()->setEnabled(overSw && RstCommandEnabled(RstCommand::Search, selectionState()));
+        addMenuCommand(*add, kSearchCommand, QStringLiteral("검색하기"), RstCommand::Search);
+        addMenuCommand(*add, kDirectInputCommand, QStringLiteral("직접입력"), RstCommand::DirectInput);
+        add->menuAction()->setEnabled(RstCommandEnabled(RstCommand::Search, selectionState()));
+    }
+    if (overPc)
+        addMenuCommand(*menu, kAddCommand, QStringLiteral("추가"), RstCommand::Add);
+    if (overSw || overPc) {
         addMenuCommand(*menu, overSw ? kDeleteSwCommand : kDeletePcCommand, QStringLiteral("삭제"),
                        overSw ? RstCommand::DeleteSw : RstCommand::DeletePc);
     }
@@ -216,9 +217,10 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
     }
     addMenuCommand(*menu, kSaveButtonId, QStringLiteral("저장"));
     addMenuCommand(*menu, kSaveAsCommand, QStringLiteral("다른 이름으로 저장"));
-    if (overSw || overPc)
-        later << menu->addAction(overSw ? QStringLiteral("선택SW 내역 엑셀저장")
-                                        : QStringLiteral("선택PC 내역 엑셀저장"));
+    if (overSw)
+        addMenuCommand(*menu, kExportSwCommand, QStringLiteral("선택SW 내역 엑셀저장"));
+    if (overPc)
+        addMenuCommand(*menu, kExportPcCommand, QStringLiteral("선택PC 내역 엑셀저장"));
     for (QAction *action : later)
         action->setEnabled(false);
     return menu;
@@ -226,19 +228,27 @@ std::unique_ptr<QMenu> CRstView::CreateContextMenu(const QPoint &pos)
 
 void CRstView::AddFromChecklist(ChecklistKind kind, const QList<int> &positions)
 {
+    AddChecklistRows(kind, positions);
+}
+
+bool CRstView::AddChecklistRows(ChecklistKind kind, const QList<int> &positions)
+{
+    if (positions.isEmpty())
+        return false;
     RstChecklistAdd add;
     add.type = static_cast<int>(kind); // the kinds are numbered as RstChecklistType
     add.positions = positions;
-    add.targetPcs = checklistTargets();
     add.pcView = ViewMode() == kPcView;
-    if (positions.isEmpty() || add.targetPcs.empty())
-        return;
+    add.targetPcs = checklistTargets();
+    if (add.targetPcs.empty())
+        return false;
     const QList<int> added =
         AddChecklistPrograms(m_document.GetRst(), GetCheckListFile().get(), GetPackageFile().get(), add);
     if (added.isEmpty())
-        return;
+        return false;
     m_document.SetModified();
     FillTopList(add.pcView ? QList<int>{add.targetPcs.front()} : added);
+    return true;
 }
 
 void CRstView::OnChecklistSearch()
@@ -317,8 +327,12 @@ void CRstView::createControls()
     m_corp->SetKeyHandler([this](const QKeyEvent &key) { return HandleKey(key); });
 
     connect(m_buttons.front(), &QPushButton::clicked, &m_document, &CRstDoc::SaveDocument);
+    connect(m_buttons.at(1), &QPushButton::clicked, this, &CRstView::OnAddInspectionResult);
+    connect(m_buttons.at(2), &QPushButton::clicked, this, &CRstView::OnMergeResultFiles);
+    connect(m_buttons.at(3), &QPushButton::clicked, this, &CRstView::OnDeletePrivacy);
     connect(m_buttons.at(4), &QPushButton::clicked, this, &CRstView::OnCorpInfoToggle);
     connect(m_buttons.at(5), &QPushButton::clicked, this, &CRstView::OnInstallsToggle);
+    connect(m_buttons.at(6), &QPushButton::clicked, this, &CRstView::OnExportAll);
     connect(m_search, &QPushButton::clicked, this, &CRstView::OnChecklistSearch);
     connect(m_moveUp, &QPushButton::clicked, this, &CRstView::OnMoveUp);
     connect(m_moveDown, &QPushButton::clicked, this, &CRstView::OnMoveDown);
@@ -348,6 +362,8 @@ void CRstView::createLists(int mode, bool again)
     m_pcList = new CRstListComCtrl(this);
     m_swList->SetResult(&m_document.GetRst());
     m_pcList->SetResult(&m_document.GetRst());
+    new CRstTarget(*m_swList, m_swList->Result(), *this, m_prompt);
+    new CRstTarget(*m_pcList, m_pcList->Result(), *this, m_prompt);
     const bool pcView = mode == kPcView;
     const RstEditHooks hooks{&m_prompt, [this] { m_document.SetModified(); }};
     m_swList->SetEditable(!pcView, hooks);
@@ -363,16 +379,15 @@ void CRstView::createLists(int mode, bool again)
     for (CQmkListCtrl *list :
          {static_cast<CQmkListCtrl *>(m_swList), static_cast<CQmkListCtrl *>(m_pcList)}) {
         list->installEventFilter(this);
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
-            if (list == m_top)
-                FillBottomList();
-            updateButtons();
-        });
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CRstView::updateButtons);
         // Connected after the list's own sort, so that it reads the sorted rows.
         connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [this, list] { onListSorted(*list); });
         list->setVisible(list == m_top || m_installsShown);
     }
+    followUpperList(*m_swList);
+    followUpperList(*m_pcList);
 }
 
 void CRstView::fillList(CQmkListCtrl &list, const std::vector<RstListRow> &rows)
@@ -407,6 +422,34 @@ void CRstView::switchMode(int mode)
     FillTopList();
 }
 
+void CRstView::followUpperList(CRstListBase &list)
+{
+    connect(&list, &CRstListBase::SelectedRowChanged, this, [this, &list](int row) {
+        if (&list != upperListOfMode())
+            return;
+        if (row >= 0)
+            FillBottomList();
+        else if (m_installsShown)
+            emptyBottomList();
+    });
+    connect(&list, &CRstListBase::ListClicked, this, [this, &list](int row, int column) {
+        if (&list == upperListOfMode() && m_installsShown
+            && RstClickEmptiesLowerList(row >= 0, column >= 0, static_cast<int>(list.SelectedRows().size())))
+            emptyBottomList();
+    });
+}
+
+CQmkListCtrl *CRstView::upperListOfMode() const
+{
+    return ViewMode() == kPcView ? static_cast<CQmkListCtrl *>(m_pcList) : m_swList;
+}
+
+void CRstView::emptyBottomList()
+{
+    m_bottom->DeleteAllItems();
+    m_bottom->EndUpdate();
+}
+
 void CRstView::updateButtons()
 {
     m_search->setEnabled(RstCommandEnabled(RstCommand::Search, selectionState()));
@@ -420,13 +463,10 @@ void CRstView::updateButtons()
     m_moveDown->raise();
 }
 
-std::vector<int> CRstView::checklistTargets() const
+std::vector<int> CRstView::checklistTargets()
 {
-    if (ViewMode() == kSwView) {
-        std::vector<int> all(m_document.GetRst().UserInfo()->GetRowCount());
-        std::iota(all.begin(), all.end(), 0);
-        return all;
-    }
+    if (ViewMode() == kSwView)
+        return choosePcs(-1);
     const QList<int> selected = m_pcList->SelectedRows();
     if (selected.size() != 1 || m_pcList->GetShownItem(selected.front())->GetData() < 0)
         return {};
@@ -473,6 +513,18 @@ QAction *CRstView::addMenuCommand(QMenu &menu, int id, const QString &text)
         break;
     case kPasteCommand:
         connect(action, &QAction::triggered, this, &CRstView::OnPaste);
+        break;
+    case kAddCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnAdd);
+        break;
+    case kDirectInputCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnDirectInput);
+        break;
+    case kExportSwCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnExportSelectedSw);
+        break;
+    case kExportPcCommand:
+        connect(action, &QAction::triggered, this, &CRstView::OnExportSelectedPcs);
         break;
     }
     return action;

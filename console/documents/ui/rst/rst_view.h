@@ -4,21 +4,27 @@
 #include "console/documents/core/rst_paste.h"
 #include "console/shell/ui/checklist/checklist_target.h"
 
+#include <QDateTime>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CCorpDlg;
 class CQmkListCtrl;
 class CRstDoc;
+class CRstListBase;
 class CRstListComCtrl;
 class CRstListCtrl;
+class QDialog;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 class UserPrompt;
 struct RstListRow;
+struct RstSearchQuery;
+enum class ExportKind;
 
 // The view of a result document (form kFormId): the command buttons, the company form and two
 // lists, one above the other. SW view: the programs above, the installations of the selected
@@ -51,10 +57,20 @@ public:
     static constexpr int kSearchCommand = 26806;
     static constexpr int kCopyCommand = 26826;
     static constexpr int kPasteCommand = 26827;
+    static constexpr int kAddCommand = 26811;
+    static constexpr int kDirectInputCommand = 26807;
+    // The spreadsheet exports of the selected programs (SW list) and PCs (PC list).
+    static constexpr int kExportSwCommand = 26820;
+    static constexpr int kExportPcCommand = 26821;
     // The scroll size: smaller clients scroll.
     static constexpr QSize kScrollSize{960, 600};
 
     enum Mode { kSwView = 0, kPcView = 1 };
+
+    // Now, for the names of the exported files; tests set it.
+    using Clock = std::function<QDateTime()>;
+    // Runs a modal dialog and returns its result (default: QDialog::exec).
+    using DialogRunner = std::function<int(QDialog &dialog)>;
 
     CRstView(CRstDoc &document, UserPrompt &prompt, QWidget *parent = nullptr);
     ~CRstView() override;
@@ -99,12 +115,47 @@ public:
     // list, "RSTCOM" over the PC list, "CORPINFO" elsewhere. The caller owns it.
     std::unique_ptr<QMenu> CreateContextMenu(const QPoint &pos);
     // Adds the checklist rows at positions (AddChecklistPrograms) to the selected PC (PC view, one
-    // selected) or to every PC (SW view: no dialog to choose them yet), then shows them selected:
-    // the programs added in SW view, the PC in PC view.
+    // selected) or to the PCs chosen in CPcSelectDlg (SW view), then shows them selected: the
+    // programs added in SW view, the PC in PC view.
     void AddFromChecklist(ChecklistKind kind, const QList<int> &positions) override;
+    // AddFromChecklist; false when nothing was added.
+    bool AddChecklistRows(ChecklistKind kind, const QList<int> &positions);
+    // The result search (CRstListSearchDlg) in the upper list (FindRstRow), upwards from the first
+    // selected row and downwards from it; a found row becomes the one selected and current row and
+    // is scrolled to, else SearchNotFoundMessage is told.
+    void FindPrev(const QString &text, bool caseSensitive);
+    void FindNext(const QString &text, bool caseSensitive);
     // kSearchCommand and kChecklistSearchId: the main frame's checklist dialog bound to this view,
     // through the document's opener (without one, the main frame found among the windows).
     void OnChecklistSearch();
+    // kAddCommand. PC view: a PC typed in CUserDlg (AddManualPc), then kRstAddOsMessage and the
+    // checklist dialog for its operating system. SW view: installations of the one selected program
+    // on the PCs chosen in CPcSelectDlg (AddProgramInstallations).
+    void OnAdd();
+    // kDirectInputCommand: a program typed in CSwInputDlg (AddManualProgram), installed on the one
+    // selected PC (PC view) or on the PCs chosen in CPcSelectDlg (SW view).
+    void OnDirectInput();
+    // kAddInspectionsId: the chosen inspection files move into CheckOut/IPT and are added
+    // (AddInspectionFiles); the company form's PC count, the lists and the file panes follow.
+    void OnAddInspectionResult();
+    // kMergeResultsId: the chosen result files are merged (MergeResultFiles); the company form's PC
+    // count and the lists follow.
+    void OnMergeResultFiles();
+    // kPrivacyDeleteId: blanks the columns ticked in CDelPrivacyDlg in every PC (DeletePrivacy).
+    void OnDeletePrivacy();
+    // Writes the installations of the chosen programs (SW export) or PCs (PC export: columnText is
+    // kPcExportColumns) into a folder the user chooses (WriteExport): the rows of the SW list or the
+    // PC list, every row with allRows, else the selected ones; a row of the lower list stands for
+    // the program or PC of its installation. Every outcome but a cancelled folder choice is told.
+    void ExportExcel(const QString &title, const QString &columnText, bool allRows);
+    // kExportSwCommand, kExportPcCommand: the selected rows of the SW list, of the PC list.
+    void OnExportSelectedSw();
+    void OnExportSelectedPcs();
+    // kExcelExportId: every row of the upper list, the SW export in SW view, the PC export in PC view.
+    void OnExportAll();
+
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+    void SetDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
     int ViewMode() const;
     CQmkListCtrl *TopList() const { return m_top; }
@@ -129,6 +180,12 @@ private:
     void fillList(CQmkListCtrl &list, const std::vector<RstListRow> &rows);
     void selectRows(CQmkListCtrl &list, const QList<int> &rows);
     void switchMode(int mode);
+    // The lower list follows the one selected row of the upper list of the mode, and is emptied by
+    // a click that leaves no such row (RstClickEmptiesLowerList).
+    void followUpperList(CRstListBase &list);
+    CQmkListCtrl *upperListOfMode() const;
+    void emptyBottomList();
+    void find(const RstSearchQuery &query);
     void updateButtons();
     RstSelectionState selectionState() const;
     void moveRows(bool up);
@@ -142,9 +199,23 @@ private:
     void deletePcs();
     void deleteInstallations();
     void bindChecklist();
-    std::vector<int> checklistTargets() const;
+    std::vector<int> checklistTargets();
+    int runAddDialog(QDialog &dialog);
+    void addPc();
+    void addInstallationsOfProgram();
+    // The PCs chosen in CPcSelectDlg for the program at programRow (-1: a new one); empty when the
+    // choice is cancelled, or (told) when no PC is offered or none is checked.
+    std::vector<int> choosePcs(int programRow);
+    // Fills the lists with the upper rows given selected, then the lower rows that show historyRows.
+    void showAdded(const QList<int> &upperRows, const std::vector<int> &historyRows);
     QAction *addMenuCommand(QMenu &menu, int id, const QString &text);
     QAction *addMenuCommand(QMenu &menu, int id, const QString &text, RstCommand command);
+    // After files were taken into the result: the PC count, the lists, the modified mark.
+    void showFileMerge();
+    // The main frame holding this view lists its file panes again.
+    void refreshFilePanes();
+    // The table rows an export takes from the list of kind (ExportRowsOfInstallations for a lower list).
+    std::vector<int> exportRows(ExportKind kind, bool allRows) const;
 
     CRstDoc &m_document;
     UserPrompt &m_prompt;
@@ -165,4 +236,6 @@ private:
     int m_lastTopRow = -1;
     // What the last copy took; empty when nothing was copied.
     QList<RstCopiedInstallation> m_copied;
+    Clock m_clock = [] { return QDateTime::currentDateTime(); };
+    DialogRunner m_runDialog;
 };

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFont>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -30,14 +29,6 @@ namespace {
 
 const QString kOrganizationName = QStringLiteral("Quillmark");
 const QString kApplicationName = QStringLiteral("Qmk2024");
-
-// The fonts the windows name, mapped to the Korean fonts of the system.
-void substituteFonts()
-{
-    const QStringList korean = {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
-    for (const QString &name : {QStringLiteral("Arial"), QStringLiteral("굴림"), QStringLiteral("Gulim")})
-        QFont::insertSubstitutions(name, korean);
-}
 
 QMarginsF pageMargins(const PageSetup &setup)
 {
@@ -110,7 +101,6 @@ bool CQuillmarkApp::RunVersionCheck()
 
 bool CQuillmarkApp::ShowMainFrame()
 {
-    substituteFonts();
     CVerCheckDlg splash;
     m_dialogRunner(splash);
     createMainFrame();

@@ -96,6 +96,15 @@ QList<ConsoleDocument *> DocumentRegistry::Documents() const
     return documents;
 }
 
+ConsoleDocument *DocumentRegistry::CurrentDocument() const
+{
+    const QMdiSubWindow *current = m_area.currentSubWindow();
+    const auto open =
+        std::find_if(m_documents.cbegin(), m_documents.cend(),
+                     [current](const OpenDocument &document) { return document.window == current; });
+    return current && open != m_documents.cend() ? open->document : nullptr;
+}
+
 bool DocumentRegistry::IsOpen(const QString &path) const
 {
     return documentAt(path) != nullptr;

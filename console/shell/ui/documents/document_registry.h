@@ -52,6 +52,9 @@ public:
 
     // The open documents, in the order they were opened.
     QList<ConsoleDocument *> Documents() const;
+    // The document of the area's current sub-window (QMdiArea::currentSubWindow); null when there
+    // is none or its document is closing.
+    ConsoleDocument *CurrentDocument() const;
     // True when a document is open on path (compared as absolute, clean paths).
     bool IsOpen(const QString &path) const;
     // Closes document after its CanClose; false when it stays open.

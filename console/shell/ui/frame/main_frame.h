@@ -22,6 +22,7 @@ class QDockWidget;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class RstSearchDialog;
 
 // The console's main window (menu kMainMenuId, toolbar kMainToolBarId, status bar kStatusBarId): an
 // MDI area for the documents, the three file panes docked in one column (IPT, TLS, RST), the looks,
@@ -42,6 +43,8 @@ public:
     // totalsPath; true when the totals file was written. Every failure has been told.
     using MergeRunner = std::function<bool(const QStringList &names, const QString &totalsPath)>;
     using EnabledRule = std::function<bool()>;
+    // Makes the result search dialog, with frame as its parent.
+    using RstSearchDlgFactory = std::function<RstSearchDialog *(CMainFrame &frame)>;
 
     inline static const QString kTitle = QStringLiteral("퀼마크2024 - 취합용(Lite)");
     inline static const QString kServerRunningMark = QStringLiteral(" [서버 실행중....]");
@@ -69,8 +72,8 @@ public:
     // the frame does to a running server.
     void SetFileServerToggle(std::function<void()> toggle) { m_fileServerToggle = std::move(toggle); }
     void SetServerStop(std::function<void()> stop) { m_serverStop = std::move(stop); }
-    // Told true when the first result document opens and false when the last one closes: the
-    // result search dialog enables or disables its controls.
+    // Told true when the first result document opens and false when the last one closes. (The
+    // result search dialog follows IsRstFrameActive instead.)
     void SetRstSearchEnabler(std::function<void(bool enabled)> enabler);
 
     // The title is kTitle, followed by kServerRunningMark while the file server runs.
@@ -87,6 +90,17 @@ public:
     void ShowChecklistDlgFor(ChecklistTarget *target, QObject *targetObject);
     // Null until the dialog is first shown, and again once it is closed.
     CChecklistDlg *ChecklistDlg() const;
+
+    // How ShowRstSearchDlg makes its dialog; without a factory it shows nothing.
+    void SetRstSearchDlgFactory(RstSearchDlgFactory factory) { m_rstSearchDlgFactory = std::move(factory); }
+    // The result search dialog (Ctrl+F in a result view): made once, restored when minimised, else
+    // shown and given the focus. Its search controls are enabled exactly while IsRstFrameActive.
+    void ShowRstSearchDlg();
+    // Null until the dialog is first shown, and again once it is closed.
+    RstSearchDialog *RstSearchDlg() const;
+    // Whether the current sub-window of the MDI area (the active one, or the one last active while
+    // another window such as the search dialog has the focus) shows a result document.
+    bool IsRstFrameActive() const;
 
     // Lists the IPT, RST and TLS panes again, in this order.
     void RefreshFileViews();
@@ -145,6 +159,7 @@ private:
     QAction *currentViewCommand(int id) const;
     void routeToCurrentView(int id);
     void onDocumentsChanged(const ConsoleDocument *closing);
+    void enableRstSearch();
     int rstDocumentsWithout(const ConsoleDocument *leaving) const;
     void openMergedTotals(const QString &path);
     bool runMakeTls(const QStringList &names, const QString &totalsPath);
@@ -160,6 +175,8 @@ private:
     QMap<PaneKind, CFileView *> m_panes;
     QMap<PaneKind, QDockWidget *> m_paneDocks;
     QPointer<CChecklistDlg> m_checklistDlg;
+    QPointer<RstSearchDialog> m_rstSearchDlg;
+    RstSearchDlgFactory m_rstSearchDlgFactory;
     ApplicationLook m_look;
     DialogRunner m_dialogRunner;
     MergeRunner m_mergeRunner;

@@ -6,8 +6,10 @@
 #include "console/shell/ui/dialogs/setting_dlg.h"
 #include "console/shell/ui/dialogs/toolbar_customize_dlg.h"
 #include "console/shell/ui/dialogs/windows_dlg.h"
+#include "console/shell/ui/documents/console_document.h"
 #include "console/shell/ui/documents/document_registry.h"
 #include "console/shell/ui/frame/frame_ids.h"
+#include "console/shell/ui/frame/rst_search_dialog.h"
 #include "widgets/update/db_update_dlg.h"
 
 #include <QAction>
@@ -40,6 +42,7 @@ void CMainFrame::connectCommands()
         connect(Command(look.id), &QAction::triggered, this, [this, id = look.id] { OnApplicationLook(id); });
     SetEnabledRule(kFileServerCommand, [this] { return static_cast<bool>(m_fileServerToggle); });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::enableRstSearch);
 }
 
 void CMainFrame::SetEnabledRule(int command, const EnabledRule &rule)
@@ -157,4 +160,42 @@ void CMainFrame::ShowChecklistDlgFor(ChecklistTarget *target, QObject *targetObj
 CChecklistDlg *CMainFrame::ChecklistDlg() const
 {
     return m_checklistDlg;
+}
+
+void CMainFrame::ShowRstSearchDlg()
+{
+    if (!m_rstSearchDlg) {
+        if (!m_rstSearchDlgFactory)
+            return;
+        m_rstSearchDlg = m_rstSearchDlgFactory(*this);
+        m_rstSearchDlg->setAttribute(Qt::WA_DeleteOnClose);
+        enableRstSearch();
+        m_rstSearchDlg->show();
+        return;
+    }
+    if (m_rstSearchDlg->isMinimized()) {
+        m_rstSearchDlg->showNormal();
+        return;
+    }
+    m_rstSearchDlg->show();
+    m_rstSearchDlg->raise();
+    m_rstSearchDlg->activateWindow();
+}
+
+RstSearchDialog *CMainFrame::RstSearchDlg() const
+{
+    return m_rstSearchDlg;
+}
+
+bool CMainFrame::IsRstFrameActive() const
+{
+    const ConsoleDocument *current = m_documents->CurrentDocument();
+    return current && current->Type() == DocumentType::Rst;
+}
+
+// The one place that enables the search: on every activation and every close of a document.
+void CMainFrame::enableRstSearch()
+{
+    if (m_rstSearchDlg)
+        m_rstSearchDlg->EnableSearch(IsRstFrameActive());
 }

@@ -6,6 +6,7 @@
 #include "console/shell/ui/checklist/checklist_dlg.h"
 #include "console/shell/ui/documents/console_document.h"
 #include "console/shell/ui/documents/document_registry.h"
+#include "console/shell/ui/frame/rst_search_dialog.h"
 #include "console/shell/ui/panes/file_view.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void CMainFrame::onDocumentsChanged(const ConsoleDocument *closing)
         if (m_rstSearchEnabler)
             m_rstSearchEnabler(enabled);
     }
+    enableRstSearch();
     UpdateCommandStates();
 }
 
@@ -124,6 +126,8 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         m_serverStop();
     if (m_checklistDlg)
         m_checklistDlg->close();
+    if (m_rstSearchDlg)
+        m_rstSearchDlg->close();
     event->accept();
     Q_EMIT Closed();
 }

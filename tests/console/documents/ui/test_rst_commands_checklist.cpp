@@ -1,5 +1,6 @@
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_rst.h"
+#include "console/documents/ui/rst/pc_select_dlg.h"
 #include "console/documents/ui/rst/rst_doc.h"
 #include "console/documents/ui/rst/rst_frame.h"
 #include "console/documents/ui/rst/rst_view.h"
@@ -97,6 +98,12 @@ void TestRstCommandsChecklist::addFromChecklist()
     for (const int row : selectedPcs)
         view().TopList()->selectionModel()->select(view().TopList()->model()->index(row, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // SW view: every PC chosen in the PC chooser.
+    view().SetDialogRunner([](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QString::number(CPcSelectDlg::kCheckAllId))->click();
+        dialog.accept();
+        return dialog.result();
+    });
     view().AddFromChecklist(ChecklistKind::Programs, positions);
     QCOMPARE(view().TopList()->SelectedRows(), selectedAfter);
     QCOMPARE(view().BottomList()->ShownRowCount(), bottomRows);

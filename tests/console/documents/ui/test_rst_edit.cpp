@@ -180,11 +180,14 @@ void TestRstEdit::noEditorElsewhere_data()
     QTest::addColumn<bool>("pcView");
     QTest::addColumn<int>("listId");
     QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("belowRows"); // in the column, below the last row
 
-    QTest::newRow("SW view, other column") << false << kSwListId << kLicenceColumn - 1;
-    QTest::newRow("SW view, installations") << false << kPcListId << kUserNameColumn;
-    QTest::newRow("PC view, other column") << true << kPcListId << kUserNameColumn + 1;
-    QTest::newRow("PC view, programs") << true << kSwListId << kLicenceColumn;
+    QTest::newRow("SW view, other column") << false << kSwListId << kLicenceColumn - 1 << false;
+    QTest::newRow("SW view, installations") << false << kPcListId << kUserNameColumn << false;
+    QTest::newRow("SW view, below the last row") << false << kSwListId << kLicenceColumn << true;
+    QTest::newRow("PC view, other column") << true << kPcListId << kUserNameColumn + 1 << false;
+    QTest::newRow("PC view, programs") << true << kSwListId << kLicenceColumn << false;
+    QTest::newRow("PC view, below the last row") << true << kPcListId << kUserNameColumn << true;
 }
 
 void TestRstEdit::noEditorElsewhere()
@@ -192,6 +195,7 @@ void TestRstEdit::noEditorElsewhere()
     QFETCH(bool, pcView);
     QFETCH(int, listId);
     QFETCH(int, column);
+    QFETCH(bool, belowRows);
 
     if (pcView)
         toPcView();
@@ -199,7 +203,15 @@ void TestRstEdit::noEditorElsewhere()
         view().OnInstallsToggle();
     list(view().TopList()->objectName().toInt()).selectRow(0);
     QVERIFY(list(listId).ShownRowCount() > 0);
-    doubleClick(listId, 0, column);
+    if (belowRows) {
+        CQmkListCtrl &target = list(listId);
+        const QRect last = target.visualRect(target.model()->index(target.ShownRowCount() - 1, column));
+        const QPoint below(last.center().x(), last.bottom() + 10);
+        QVERIFY(target.viewport()->rect().contains(below));
+        QTest::mouseDClick(target.viewport(), Qt::LeftButton, {}, below);
+    } else {
+        doubleClick(listId, 0, column);
+    }
     QVERIFY(!editorOpen(listId));
 }
 

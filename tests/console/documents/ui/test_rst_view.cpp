@@ -184,7 +184,8 @@ void TestRstView::keysAndMenus()
         if (action->isEnabled())
             enabled << action->objectName();
     }
-    QCOMPARE(enabled, QStringList({u"26638"_qs, u"26635"_qs, u""_qs, u"26809"_qs, u"26641"_qs, u"57604"_qs}));
+    QCOMPARE(enabled, QStringList({u"26638"_qs, u"26635"_qs, u""_qs, u"26809"_qs, u"26641"_qs, u"57604"_qs,
+                                   u"26820"_qs}));
 }
 
 void TestRstView::screenshots()
