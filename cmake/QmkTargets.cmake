@@ -9,6 +9,10 @@ if(QMK_SANITIZE)
   target_compile_options(qmk_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(qmk_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QMK_LIBFUZZER)
+  # Coverage for libFuzzer in every library the fuzz targets reach, not only in the targets.
+  target_compile_options(qmk_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(QMK_TSAN)
   target_compile_options(qmk_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(qmk_options INTERFACE -fsanitize=thread)
@@ -29,4 +33,11 @@ function(qmk_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC qmk_options ${ARG_LINK})
+endfunction()
+
+# qmk_qpdf_sources(<files>...)
+# The sources that include qpdf's headers are C++17: clang (14) rejects those headers in C++20,
+# where JSON.hh destroys a std::vector of its own, still incomplete class.
+function(qmk_qpdf_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -std=c++17)
 endfunction()

@@ -16,6 +16,10 @@ namespace {
 
 // A longer reason of a failed open is cut in its trace.
 constexpr qsizetype kMaxTracedReasonLength = 1024;
+// Serialize encodes the text in parts of about this many UTF-16 units.
+constexpr qsizetype kEncodedTextPart = qsizetype(1) << 16;
+// Code page 949 takes one or two bytes for a UTF-16 unit.
+constexpr qsizetype kMaxBytesPerUnit = 2;
 
 const QString kTab = QStringLiteral("\t");
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -28,6 +32,22 @@ QString startMarker(const CTable &table)
 QString endMarker(const CTable &table)
 {
     return table.GetName() + QStringLiteral("_END");
+}
+
+// The length in UTF-16 units of the text that Serialize writes for sections.
+qsizetype textLength(const std::vector<CTable *> &sections)
+{
+    qsizetype length = 0;
+    for (const CTable *table : sections) {
+        length += startMarker(*table).size() + endMarker(*table).size() + 2 * kLineEnd.size();
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            const QStringList &cells = *table->GetRow(row);
+            for (const QString &cell : cells)
+                length += cell.size() + 1; // the cell and the TAB or line end after it
+            length += kLineEnd.size() - (cells.isEmpty() ? 0 : 1);
+        }
+    }
+    return length;
 }
 
 } // namespace
@@ -90,16 +110,29 @@ bool CFileFramework::ResetTable(const QString &, bool)
     return false;
 }
 
+// The text is encoded in parts that end at a line's end, so that a large file is never held as one
+// UTF-16 text beside its bytes; code page 949 has no shift state, so the bytes are those of the whole
+// text. The bytes get the most room they can take at once, so they are never copied as they grow (a
+// copy would hold them twice); room that is never written takes no memory.
 QByteArray CFileFramework::Serialize() const
 {
     QByteArray bytes;
-    for (const CTable *table : Sections()) {
-        QString text = startMarker(*table) + kLineEnd;
-        for (int row = 0; row < table->GetRowCount(); ++row)
-            text += table->GetRowText(row) + kLineEnd;
-        text += endMarker(*table) + kLineEnd;
+    bytes.reserve(kMaxBytesPerUnit * textLength(Sections()));
+    QString text;
+    const auto encode = [&bytes, &text] {
         bytes += ToCp949(text);
+        text.resize(0);
+    };
+    for (const CTable *table : Sections()) {
+        text += startMarker(*table) + kLineEnd;
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            text += table->GetRowText(row) + kLineEnd;
+            if (text.size() >= kEncodedTextPart)
+                encode();
+        }
+        text += endMarker(*table) + kLineEnd;
     }
+    encode();
     return bytes;
 }
 
@@ -125,6 +158,7 @@ void CFileFramework::OnLoaded() {}
 bool CFileFramework::Fail(const QString &text)
 {
     m_error = text;
+    m_systemError = 0;
     DebugLog(text + QLatin1Char('\n'));
     return false;
 }
@@ -216,8 +250,10 @@ bool CFileFramework::scrambledContent(QByteArray &bytes)
 
 bool CFileFramework::writeFile(const QString &path, const QByteArray &bytes, const QString &failWord)
 {
-    QString reason;
-    if (!WriteFileAtomically(path, bytes, &reason))
-        return Fail(KindWord() + failWord + reason.left(1024));
-    return true;
+    WriteFailure failure;
+    if (WriteFileAtomically(path, bytes, failure))
+        return true;
+    Fail(KindWord() + failWord + failure.text.left(1024));
+    m_systemError = failure.systemError;
+    return false;
 }

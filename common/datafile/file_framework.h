@@ -53,6 +53,9 @@ public:
     bool IsReadOnly() const { return m_access == Access::ReadOnly; }
     // The last failure, as traced (without the line end); empty after a success.
     QString ErrorString() const { return m_error; }
+    // The system's error number (ENOSPC, EACCES, ...) of the last failure when it was a failed
+    // write, else 0.
+    int LastSystemError() const { return m_systemError; }
 
     // The sections' text in code page 949, before scrambling.
     QByteArray Serialize() const;
@@ -93,5 +96,6 @@ private:
 
     QString m_path;
     QString m_error;
+    int m_systemError = 0;
     Access m_access = Access::ReadWrite;
 };

@@ -100,6 +100,18 @@ QString DetailOfStop(StopReason reason, const HttpGetOptions &options)
     }
 }
 
+// The system's proxy for each host; none for this machine, which a proxy elsewhere cannot reach.
+class SystemProxyFactory : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        if (IsThisMachine(query.peerHostName()))
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return systemProxyForQuery(query);
+    }
+};
+
 QNetworkRequest MakeRequest(const QString &url)
 {
     QNetworkRequest request{QUrl(url)};
@@ -223,7 +235,10 @@ HttpGetResult HttpGet(const QString &url, const HttpGetOptions &options)
         return Failure(kHttpErrorCannotConnect, QStringLiteral("offline"));
 
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    if (options.systemProxy)
+        manager.setProxyFactory(new SystemProxyFactory); // the manager owns it
+    else
+        manager.setProxy(QNetworkProxy::NoProxy);
     const std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url.trimmed())));
     reply->setReadBufferSize(kReadBufferBytes);
     Transfer transfer(*reply, options);

@@ -19,6 +19,10 @@ struct HttpGetOptions
     std::chrono::milliseconds totalTimeout{15000};
     // A body (announced or received) larger than this fails with kHttpErrorReplyTooLarge.
     qint64 maxBodyBytes = kHttpTextMaxBytes;
+    // Through the proxy of the system's configuration (on Linux the desktop's proxy settings, else
+    // the variables http_proxy, https_proxy and no_proxy), asked for each host of the request and
+    // its redirects; never for this machine. Otherwise no proxy.
+    bool systemProxy = false;
     // Called on the calling thread as the body arrives, with the bytes received and the length the
     // server announced (-1 when it announced none); returning false stops the request
     // (kHttpErrorCancelled).
@@ -43,9 +47,10 @@ struct HttpGetResult
 // a QThread or another thread).
 //
 // https always verifies the server's certificate chain and name; a failed check fails the request
-// (kHttpErrorSecureFailure). No proxy is used; redirects are followed only to the same or a safer
-// scheme, at most five times. When the machine has no network connection (HasNetworkConnection),
-// a request to a host other than this machine fails at once with kHttpErrorCannotConnect.
+// (kHttpErrorSecureFailure). A proxy only as options.systemProxy says; redirects are followed only
+// to the same or a safer scheme, at most five times. When the machine has no network connection
+// (HasNetworkConnection), a request to a host other than this machine fails at once with
+// kHttpErrorCannotConnect.
 // A body shorter than its Content-Length (a cut connection) fails with kHttpErrorConnectionAborted.
 HttpGetResult HttpGet(const QString &url, const HttpGetOptions &options = {});
 

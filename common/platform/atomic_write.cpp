@@ -21,15 +21,17 @@ constexpr mode_t kNewFileMode = 0666; // less the umask, as for any new file
 
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-void setError(QString *error, const QString &text)
+void setError(WriteFailure *failure, const QString &text, int systemError = 0)
 {
-    if (error)
-        *error = text;
+    failure->systemError = systemError;
+    failure->text = text;
 }
 
-QString systemError()
+// The failure of the system call that just failed, as errno tells it.
+void setSystemError(WriteFailure *failure)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const int code = errno;
+    setError(failure, QString::fromLocal8Bit(std::strerror(code)), code);
 }
 
 QString randomLetters()
@@ -57,7 +59,7 @@ void removeStaleTemporaries(const QString &path)
 }
 
 // A new temporary beside path, open for writing; -1 with error set when none could be made.
-int createTemporary(const QString &path, QString *temporaryPath, QString *error)
+int createTemporary(const QString &path, QString *temporaryPath, WriteFailure *error)
 {
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         *temporaryPath = path + QLatin1String(kSaveTemporaryInfix) + randomLetters();
@@ -66,7 +68,7 @@ int createTemporary(const QString &path, QString *temporaryPath, QString *error)
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
-            setError(error, systemError());
+            setSystemError(error);
             return -1;
         }
     }
@@ -74,7 +76,7 @@ int createTemporary(const QString &path, QString *temporaryPath, QString *error)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, QString *error)
+bool writeAll(int fd, const QByteArray &bytes, WriteFailure *error)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
@@ -83,10 +85,14 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
-            setError(error, QStringLiteral("only %1 of %2 bytes could be written (%3)")
-                                .arg(written)
-                                .arg(bytes.size())
-                                .arg(count < 0 ? systemError() : QStringLiteral("no space")));
+            // A write that takes nothing without an error has run out of space.
+            const int code = count < 0 ? errno : ENOSPC;
+            setError(error,
+                     QStringLiteral("only %1 of %2 bytes could be written (%3)")
+                         .arg(written)
+                         .arg(bytes.size())
+                         .arg(QString::fromLocal8Bit(std::strerror(code))),
+                     code);
             return false;
         }
         written += count;
@@ -95,24 +101,24 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error)
 }
 
 // Gives fd the permissions of the file at path, when there is one.
-bool keepPermissions(int fd, const QString &path, QString *error)
+bool keepPermissions(int fd, const QString &path, WriteFailure *error)
 {
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return true;
     if (::fchmod(fd, info.st_mode & 07777) != 0) {
-        setError(error, systemError());
+        setSystemError(error);
         return false;
     }
     return true;
 }
 
-bool fillTemporary(int fd, const QString &path, const QByteArray &bytes, QString *error)
+bool fillTemporary(int fd, const QString &path, const QByteArray &bytes, WriteFailure *error)
 {
     if (!writeAll(fd, bytes, error) || !keepPermissions(fd, path, error))
         return false;
     if (::fsync(fd) != 0) {
-        setError(error, systemError());
+        setSystemError(error);
         return false;
     }
     return true;
@@ -122,6 +128,17 @@ bool fillTemporary(int fd, const QString &path, const QByteArray &bytes, QString
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
+    WriteFailure failure;
+    if (WriteFileAtomically(path, bytes, failure))
+        return true;
+    if (error)
+        *error = failure.text;
+    return false;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteFailure &failure)
+{
+    WriteFailure *error = &failure;
     removeStaleTemporaries(path);
     QString temporaryPath;
     const int fd = createTemporary(path, &temporaryPath, error);
@@ -129,7 +146,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return false;
     const bool filled = fillTemporary(fd, path, bytes, error);
     if (::close(fd) != 0 && filled) {
-        setError(error, systemError());
+        setSystemError(error);
         QFile::remove(temporaryPath);
         return false;
     }
@@ -138,7 +155,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return false;
     }
     if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        setError(error, systemError());
+        setSystemError(error);
         QFile::remove(temporaryPath);
         return false;
     }

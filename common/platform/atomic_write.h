@@ -12,3 +12,14 @@ inline constexpr char kSaveTemporaryInfix[] = ".qmk-save-";
 // permissions. A temporary of the same target left by a save that was killed is removed first. On
 // failure the old file is left whole, error (when given) says why, and the result is false.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Why a write failed: the system's error number (errno: ENOSPC, EACCES, ...; 0 when the failure is
+// not the system's) and a text for traces.
+struct WriteFailure
+{
+    int systemError = 0;
+    QString text;
+};
+
+// WriteFileAtomically that also tells the system's error number of a failure.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteFailure &failure);

@@ -39,10 +39,11 @@ quint32 U32(QByteArrayView bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-// UTF-16 text from begin up to its NUL or end; nullopt when allowEnd is false and no NUL comes.
+// UTF-16 text from begin up to its NUL or end, never a null QString (an empty value is present);
+// nullopt when allowEnd is false and no NUL comes.
 std::optional<QString> ReadText(QByteArrayView bytes, qsizetype &at, qsizetype end, bool allowEnd)
 {
-    QString text;
+    QString text = QStringLiteral("");
     while (end - at >= 2) {
         const char16_t unit = U16(bytes, at);
         at += 2;

@@ -1,4 +1,5 @@
 #include "common/net/external_address.h"
+#include "common/net/network_state.h"
 #include "tests/support/loopback_http_server.h"
 
 #include <QTest>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void takesOnlyAnAddressFromTheReply();
     void asksNothingWithoutAnHttpAddress_data();
     void asksNothingWithoutAnHttpAddress();
+    void asksThroughTheSystemProxy();
 };
 
 void TestExternalAddress::takesOnlyAnAddressFromTheReply_data()
@@ -88,6 +90,20 @@ void TestExternalAddress::asksNothingWithoutAnHttpAddress()
     const QString url = path.contains(u"%1"_s) ? path.arg(server.Port()) : path;
     QCOMPARE(GetExternalIpText(url), kExternalIpPrefix);
     QVERIFY(server.Requests().isEmpty());
+}
+
+// The service is asked as the system's proxy settings say: here the http_proxy variable.
+void TestExternalAddress::asksThroughTheSystemProxy()
+{
+    SetNetworkStateProbe([] { return true; });
+    LoopbackHttpServer proxy;
+    proxy.SetReply(u"http://ip-echo.test/ip"_s, LoopbackHttpServer::Body("203.0.113.7\n"));
+    qputenv("http_proxy", proxy.BaseUrl().toUtf8());
+    const QString text = GetExternalIpText(u"http://ip-echo.test/ip"_s);
+    qunsetenv("http_proxy");
+    SetNetworkStateProbe({});
+    QCOMPARE(text, u"외부 IP : 203.0.113.7"_s);
+    QCOMPARE(proxy.Requests(), QStringList{u"http://ip-echo.test/ip"_s});
 }
 
 QTEST_GUILESS_MAIN(TestExternalAddress)

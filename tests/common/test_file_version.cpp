@@ -178,6 +178,8 @@ private Q_SLOTS:
     void reopening();
     void gettersGiveCells_data();
     void gettersGiveCells();
+    void emptyValueIsPresent_data();
+    void emptyValueIsPresent();
     void truncatedCopiesAreUnreadable_data();
     void truncatedCopiesAreUnreadable();
     void damagedImagesAreUnreadable_data();
@@ -337,6 +339,36 @@ void TestFileVersion::gettersGiveCells()
     QTEST(version.GetCompanyName(), "company");
     QTEST(version.GetString(u"CompanyName"_s), "raw");
     QCOMPARE(version.GetProductName(), u"Pebble Zip"_s);
+}
+
+void TestFileVersion::emptyValueIsPresent_data()
+{
+    QTest::addColumn<QByteArray>("company");
+    QTest::newRow("only the closing NUL") << Text(u"CompanyName", u"");
+    QTest::newRow("no value bytes at all") << Block(u"CompanyName", 1, {}, 0);
+}
+
+// An empty value reads as an empty text, a missing one as a null text.
+void TestFileVersion::emptyValueIsPresent()
+{
+    QFETCH(QByteArray, company);
+    const QByteArray block = Root({StringFileInfo({StringTable(u"040904B0", {company})})});
+    const std::optional<VersionInfo> info = ParseVersionInfo(block);
+    QVERIFY(info);
+    const QString value = info->tables.value(0).Find(u"CompanyName");
+    QVERIFY(!value.isNull());
+    QCOMPARE(value, u""_s);
+    QVERIFY(info->tables.value(0).Find(u"ProductName").isNull());
+
+    QByteArray bytes = ReadSample(u"pebblezip.exe"_s);
+    const qsizetype at = bytes.indexOf(Utf16(u"Pebble Tools"));
+    QVERIFY(at > 0);
+    bytes[at] = bytes[at + 1] = '\0';
+    CFileVersion version;
+    QVERIFY(version.Open(MemoryByteSource(bytes)));
+    QVERIFY(!version.GetString(u"CompanyName"_s).isNull());
+    QVERIFY(version.GetString(u"Comments"_s).isNull());
+    QCOMPARE(version.GetCompanyName(), u"-"_s);
 }
 
 void TestFileVersion::truncatedCopiesAreUnreadable_data()

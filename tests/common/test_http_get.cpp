@@ -66,6 +66,8 @@ private Q_SLOTS:
     void offlineMachineAsksNoRemoteHost();
     void progressCanStopTheRequest();
     void worksFromAWorkerThread();
+    void systemProxyCarriesTheRequestWhenAsked_data();
+    void systemProxyCarriesTheRequestWhenAsked();
 };
 
 void TestHttpGet::splitsUrls_data()
@@ -325,6 +327,41 @@ void TestHttpGet::worksFromAWorkerThread()
     worker.join();
     QCOMPARE(result.error, kHttpOk);
     QCOMPARE(result.body, Pattern(200000));
+}
+
+void TestHttpGet::systemProxyCarriesTheRequestWhenAsked_data()
+{
+    QTest::addColumn<bool>("systemProxy");
+    QTest::addColumn<bool>("remote");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("requests");
+    const QString remoteTarget = u"http://ip-echo.test/ip"_s;
+    QTest::newRow("asked, remote host: through the proxy")
+        << true << true << true << QStringList{remoteTarget};
+    QTest::newRow("not asked: no proxy") << false << true << false << QStringList{};
+    QTest::newRow("asked, this machine: direct") << true << false << true << QStringList{u"/ip"_s};
+}
+
+// The system's configuration on Linux without a desktop is the proxy variables: a loopback server
+// named in http_proxy sees the request in the proxy's form, with the whole address as its target.
+void TestHttpGet::systemProxyCarriesTheRequestWhenAsked()
+{
+    QFETCH(bool, systemProxy);
+    QFETCH(bool, remote);
+    SetNetworkStateProbe([] { return true; });
+    LoopbackHttpServer proxy;
+    proxy.SetReply(u"http://ip-echo.test/ip"_s, LoopbackHttpServer::Body("203.0.113.7"));
+    proxy.SetReply(u"/ip"_s, LoopbackHttpServer::Body("203.0.113.7"));
+    qputenv("http_proxy", proxy.BaseUrl().toUtf8());
+    HttpGetOptions options = ShortLimits();
+    options.systemProxy = systemProxy;
+
+    const HttpGetResult result =
+        HttpGet(remote ? u"http://ip-echo.test/ip"_s : proxy.BaseUrl() + u"/ip"_s, options);
+    qunsetenv("http_proxy");
+    QTEST(result.ok(), "answered");
+    QCOMPARE(result.body, result.ok() ? QByteArray("203.0.113.7") : QByteArray());
+    QTEST(proxy.Requests(), "requests");
 }
 
 QTEST_GUILESS_MAIN(TestHttpGet)

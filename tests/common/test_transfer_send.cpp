@@ -18,7 +18,8 @@ namespace {
 
 const QString kToken = u"0042"_s;
 
-// A console stand-in on 127.0.0.1: takes one connection and keeps every byte until it closes.
+// A console stand-in on 127.0.0.1: takes one connection and keeps every byte until it closes. The
+// sender turns the event loop of this thread, so a connection may already wait when it is asked for.
 class Listener
 {
 public:
@@ -29,7 +30,7 @@ public:
     // The bytes of the first connection, once its peer has closed it; empty after the timeout.
     QByteArray receiveAll()
     {
-        if (!m_server.waitForNewConnection(5000))
+        if (!m_server.hasPendingConnections() && !m_server.waitForNewConnection(5000))
             return {};
         std::unique_ptr<QTcpSocket> peer(m_server.nextPendingConnection());
         QByteArray bytes;
@@ -41,7 +42,7 @@ public:
         return bytes + peer->readAll();
     }
 
-    bool wasContacted() { return m_server.waitForNewConnection(100); }
+    bool wasContacted() { return m_server.hasPendingConnections() || m_server.waitForNewConnection(100); }
 
 private:
     QTcpServer m_server;

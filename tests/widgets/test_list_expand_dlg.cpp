@@ -55,6 +55,7 @@ class TestWidgetsListExpand : public QObject
 private Q_SLOTS:
     void copiesTheListAsShown();
     void copySortsAlone();
+    void copyWidensColumnsToTheirTexts();
 };
 
 void TestWidgetsListExpand::copiesTheListAsShown()
@@ -101,6 +102,26 @@ void TestWidgetsListExpand::copySortsAlone()
     QVERIFY(!dialog.List().GetShownItem(0)->IsChecked());
     QCOMPARE(source.list.GetShownItem(2)->GetText(0), u"a"_qs);
     QVERIFY(source.list.GetShownItem(2)->IsChecked());
+}
+
+// A column too narrow for its text gets wider, one wide enough keeps its width, and a hidden one
+// stays hidden.
+void TestWidgetsListExpand::copyWidensColumnsToTheirTexts()
+{
+    const QString path = u"C:\\Program Files\\Northwind Graphics\\Paint 7\\nwpaint.exe"_qs;
+    CQmkListCtrl source(1000);
+    source.InsertColumn(0, u"파일경로"_qs, 40);
+    source.InsertColumn(1, u"비고"_qs, 300);
+    source.InsertColumn(2, u"최종사용일"_qs, 0);
+    source.AddRow({path, u"-"_qs, path});
+    source.EndUpdate();
+
+    CListExpandDlg dialog(source);
+    const CQmkListCtrl &copy = dialog.List();
+    QVERIFY(copy.columnWidth(0) > copy.fontMetrics().horizontalAdvance(path));
+    QCOMPARE(copy.columnWidth(1), 300);
+    QCOMPARE(copy.columnWidth(2), 0);
+    QCOMPARE(source.columnWidth(0), 40);
 }
 
 QTEST_MAIN(TestWidgetsListExpand)

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void doubleClickAfterSort_data();
     void doubleClickAfterSort();
     void textColourFollowsTheRow();
+    void cutTextShowsAsTip_data();
+    void cutTextShowsAsTip();
 };
 
 void TestQmkListCtrl::addRow_data()
@@ -354,6 +357,37 @@ void TestQmkListCtrl::textColourFollowsTheRow()
     QCOMPARE(colours(), (QList<QVariant>{QVariant(), QVariant(), QVariant(blue)}));
     list.AddItem(u"d"_qs);
     QCOMPARE(colours(), (QList<QVariant>{QVariant(), QVariant(), QVariant()}));
+}
+
+void TestQmkListCtrl::cutTextShowsAsTip_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("tip");
+    const QString path = u"C:\\Program Files\\Northwind Graphics\\nwpaint.exe"_qs;
+    QTest::newRow("cut text: the whole text") << 0 << 1 << path;
+    QTest::newRow("text that fits: none") << 1 << 1 << QString();
+    QTest::newRow("below the last row: none") << 5 << 0 << QString();
+}
+
+// A tip shows a cell's whole text only where the cell cuts it.
+void TestQmkListCtrl::cutTextShowsAsTip()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, tip);
+    ListFixture fixture;
+    CQmkListCtrl &list = fixture.list;
+    list.SetItemText(0, 1, u"C:\\Program Files\\Northwind Graphics\\nwpaint.exe"_qs);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    const int rowHeight = list.rowHeight(0);
+    const QPoint at(list.columnViewportPosition(column) + 10, row * rowHeight + rowHeight / 2);
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list.viewport(), &help);
+    QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(QToolTip::text(), tip);
 }
 
 QTEST_MAIN(TestQmkListCtrl)

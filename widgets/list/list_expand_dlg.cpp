@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The zoomed copy's list id: the source list's own, so that owners can tell which list it shows.
@@ -28,6 +30,7 @@ CListExpandDlg::CListExpandDlg(const CQmkListCtrl &source, QWidget *parent)
 
     copyColumns(source);
     copyRows(source);
+    widenColumns();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("닫기"));
@@ -47,6 +50,19 @@ void CListExpandDlg::copyColumns(const CQmkListCtrl &source)
         m_list->InsertColumn(column, source.GetColumnHeading(column), source.columnWidth(column),
                              source.GetColumnAlignment(column));
     m_list->SetTextColourRule(source.GetTextColourRule());
+}
+
+// Every shown column is widened to its heading and texts; none gets narrower, a hidden one (width 0)
+// stays hidden.
+void CListExpandDlg::widenColumns()
+{
+    for (int column = 0; column < m_list->ColumnCount(); ++column) {
+        const int width = m_list->columnWidth(column);
+        if (width == 0)
+            continue;
+        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, std::max(width, m_list->columnWidth(column)));
+    }
 }
 
 void CListExpandDlg::copyRows(const CQmkListCtrl &source)

@@ -4,9 +4,10 @@
 
 class CQmkListCtrl;
 
-// "리스트 확대": a large window with a copy of a list as it is shown: its columns (headings, widths,
-// alignment), its shown rows in their order with texts, tags, data and check flags, and its text
-// colour rule. The copy sorts and scrolls by itself; the source list is not changed.
+// "리스트 확대": a large window with a copy of a list as it is shown: its columns (headings,
+// alignment, widths widened to what they hold), its shown rows in their order with texts, tags,
+// data and check flags, and its text colour rule. The copy sorts and scrolls by itself; the source
+// list is not changed.
 class CListExpandDlg : public QDialog
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 private:
     void copyColumns(const CQmkListCtrl &source);
     void copyRows(const CQmkListCtrl &source);
+    void widenColumns();
 
     CQmkListCtrl *m_list;
 };

@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -231,6 +234,28 @@ void CQmkListCtrl::mouseDoubleClickEvent(QMouseEvent *event)
         m_doubleClickHandler(*this, clickAt(position, event->modifiers()));
     // Asked again: the handler may have changed the rows.
     Q_EMIT ListDoubleClicked(clickAt(position, event->modifiers()));
+}
+
+bool CQmkListCtrl::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (isTextCut(index))
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+bool CQmkListCtrl::isTextCut(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.data().toString().isEmpty())
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > visualRect(index).width();
 }
 
 void CQmkListCtrl::onHeaderClicked(int column)

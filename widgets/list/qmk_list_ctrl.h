@@ -24,8 +24,9 @@ struct CQmkListClick
 // The report-style list of both programs: a table view over a CQmkListModel that holds the rows.
 // Row rules are CQmkListRows' (see there for rows and shown rows, the filtered view and the display
 // switch while filling). The widget adds: sorting when a heading is clicked, the space key and a
-// click on the check box toggling a row in check-box mode (both refused while filtered), and the
-// owner's double-click handler. The list carries its control id as objectName. GUI thread only.
+// click on the check box toggling a row in check-box mode (both refused while filtered), the
+// owner's double-click handler, and info tips: a cell whose text does not fit shows it whole as its
+// tip. The list carries its control id as objectName. GUI thread only.
 // Whatever belongs to a row (a link, say) goes in its tag or data: they move with the row when the
 // list is sorted, and a double click hands a copy of the row to the owner. An index kept beside the
 // list would point at another row after a sort.
@@ -102,10 +103,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void onHeaderClicked(int column);
     CQmkListClick clickAt(const QPoint &position, Qt::KeyboardModifiers modifiers) const;
+    // Whether the cell's text (with its check box and icon) needs more width than the cell has.
+    bool isTextCut(const QModelIndex &index) const;
 
     CQmkListModel *m_model;
     DoubleClickHandler m_doubleClickHandler;

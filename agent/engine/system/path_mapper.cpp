@@ -1,13 +1,13 @@
 #include "agent/engine/system/path_mapper.h"
 
 #include "agent/engine/system/host_entry.h"
+#include "agent/engine/system/host_path.h"
 #include "agent/engine/system/windows_path.h"
 #include "common/platform/debug_log.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include <dirent.h>
@@ -78,44 +78,11 @@ std::optional<WindowsPathParts> splitWindowsPath(const QString &path)
     return parts;
 }
 
-QString joinHost(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 QString joinWindows(const QString &folder, const QString &name)
 {
     if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('\\') + name;
-}
-
-std::optional<QString> canonicalPath(const QString &path)
-{
-    char *resolved = realpath(QFile::encodeName(path).constData(), nullptr);
-    if (!resolved)
-        return std::nullopt;
-    const QString canonical = QFile::decodeName(resolved);
-    std::free(resolved);
-    return canonical;
-}
-
-bool isLink(const QString &path)
-{
-    struct stat info = {};
-    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-bool isFolder(const QString &path)
-{
-    struct stat info = {};
-    return stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool exists(const QString &path)
-{
-    struct stat info = {};
-    return lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 using FolderStream = std::unique_ptr<DIR, int (*)(DIR *)>;
@@ -127,31 +94,6 @@ FolderStream streamOf(int folderFd)
     if (!stream)
         close(folderFd);
     return stream;
-}
-
-// The name of a folder's entry when it is neither "." nor ".." and survives the way back to
-// bytes (others cannot be opened by name).
-std::optional<QString> storedName(const QByteArray &raw)
-{
-    if (raw == "." || raw == "..")
-        return std::nullopt;
-    QString name = QFile::decodeName(raw);
-    if (QFile::encodeName(name) != raw)
-        return std::nullopt;
-    return name;
-}
-
-QStringList folderNames(const QString &folder)
-{
-    QStringList names;
-    const FolderStream dir(opendir(QFile::encodeName(folder).constData()), closedir);
-    if (!dir)
-        return names;
-    while (const dirent *item = readdir(dir.get())) {
-        if (std::optional<QString> name = storedName(QByteArray(item->d_name)))
-            names.append(std::move(*name));
-    }
-    return names;
 }
 
 // path opened with flags when none of its components is a link; -1 otherwise, and where the
@@ -167,29 +109,24 @@ int openWithoutLinks(const QString &path, int flags)
 
 bool isLinkEntry(const dirent &item, const QString &hostPath)
 {
-    return item.d_type == DT_LNK || (item.d_type == DT_UNKNOWN && isLink(hostPath));
+    return item.d_type == DT_LNK || (item.d_type == DT_UNKNOWN && IsHostLink(hostPath));
 }
 
 // The entry of folder named name in any case: the exact name first, else the first match in
 // alphabetical order.
 std::optional<QString> findChild(const QString &folder, const QString &name)
 {
-    const QString exact = joinHost(folder, name);
-    if (exists(exact))
+    const QString exact = JoinHostPath(folder, name);
+    if (HostPathExists(exact))
         return exact;
     std::optional<QString> best;
-    for (const QString &candidate : folderNames(folder)) {
+    for (const QString &candidate : HostFolderNames(folder)) {
         if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!best || candidate < *best))
             best = candidate;
     }
     if (!best)
         return std::nullopt;
-    return joinHost(folder, *best);
-}
-
-bool isSelfOrAbove(const QString &candidate, const QString &folder)
-{
-    return folder == candidate || folder.startsWith(joinHost(candidate, QString()));
+    return JoinHostPath(folder, *best);
 }
 
 bool isDriveName(const QString &name)
@@ -199,33 +136,72 @@ bool isDriveName(const QString &name)
 
 } // namespace
 
-PathMapper::PathMapper(const QString &prefixFolder)
-    : m_prefix(canonicalPath(prefixFolder).value_or(QString()))
+PathMapper::PathMapper(const QString &prefixFolder, const QString &homeFolder)
+    : m_prefix(CanonicalHostPath(prefixFolder).value_or(QString()))
 {
-    if (m_prefix.isEmpty() || !isFolder(m_prefix))
+    if (m_prefix.isEmpty() || !IsHostFolder(m_prefix))
         return;
-    const QString devices = joinHost(m_prefix, QStringLiteral("dosdevices"));
-    if (!isFolder(devices)) {
-        if (const std::optional<QString> driveC =
-                canonicalPath(joinHost(m_prefix, QStringLiteral("drive_c")));
-            driveC && isFolder(*driveC))
-            m_drives.insert(QLatin1Char('C'), *driveC);
-        return;
+    const QString devices = JoinHostPath(m_prefix, QStringLiteral("dosdevices"));
+    if (IsHostFolder(devices)) {
+        addDrives(devices);
+    } else if (const std::optional<QString> driveC =
+                   CanonicalHostPath(JoinHostPath(m_prefix, QStringLiteral("drive_c")));
+               driveC && IsHostFolder(*driveC)) {
+        m_drives.insert(QLatin1Char('C'), *driveC);
     }
-    for (const QString &name : folderNames(devices)) {
+    m_regions.append(m_prefix);
+    for (const ShellFolderLink &link : FindShellFolderLinks(m_drives.values(), m_prefix, homeFolder)) {
+        m_shellLinks.insert(link.linkPath, link.target);
+        m_regions.append(link.target);
+    }
+}
+
+// The drives of dosdevices/ whose roots are folders inside the prefix, each walked once: a drive
+// that is the prefix itself, the root of an earlier drive or above another drive's root would
+// show that drive's files again.
+void PathMapper::addDrives(const QString &devices)
+{
+    QMap<QChar, std::pair<QString, QString>> candidates; // letter -> link name, canonical root
+    for (const QString &name : HostFolderNames(devices)) {
         if (!isDriveName(name))
             continue;
-        const std::optional<QString> root = canonicalPath(joinHost(devices, name));
-        if (root && isFolder(*root) && isInsidePrefix(*root))
-            m_drives.insert(name[0].toUpper(), *root);
-        else
+        const std::optional<QString> root = CanonicalHostPath(JoinHostPath(devices, name));
+        if (!root || !IsHostFolder(*root) || !isInsidePrefix(*root))
             DebugLog(QStringLiteral("drive %1 left out: its link leads out of %2\n").arg(name, m_prefix));
+        else if (*root == m_prefix)
+            DebugLog(QStringLiteral("drive %1 left out: its link leads to the prefix %2 itself\n")
+                         .arg(name, m_prefix));
+        else
+            candidates.insert(name[0].toUpper(), {name, *root});
     }
+    for (auto drive = candidates.cbegin(); drive != candidates.cend(); ++drive) {
+        const QString &name = drive.value().first;
+        const QString &root = drive.value().second;
+        const auto holds = [&root](const std::pair<QString, QString> &other) {
+            return other.second != root && IsSelfOrAbove(root, other.second);
+        };
+        if (m_drives.values().contains(root))
+            DebugLog(QStringLiteral("drive %1 left out: another drive has its root %2\n").arg(name, root));
+        else if (std::any_of(candidates.cbegin(), candidates.cend(), holds))
+            DebugLog(QStringLiteral("drive %1 left out: its root %2 holds another drive\n").arg(name, root));
+        else
+            m_drives.insert(drive.key(), root);
+    }
+}
+
+const QString *PathMapper::regionOf(const QString &path) const
+{
+    const QString *region = nullptr;
+    for (const QString &root : m_regions) {
+        if (IsSelfOrAbove(root, path) && (!region || root.size() > region->size()))
+            region = &root;
+    }
+    return region;
 }
 
 bool PathMapper::isInsidePrefix(const QString &canonicalPath) const
 {
-    return !m_prefix.isEmpty() && isSelfOrAbove(m_prefix, canonicalPath);
+    return !m_prefix.isEmpty() && IsSelfOrAbove(m_prefix, canonicalPath);
 }
 
 QString PathMapper::GetDriveLetters() const
@@ -238,8 +214,11 @@ QString PathMapper::GetDriveLetters() const
 
 std::optional<QString> PathMapper::followLink(const QString &linkPath) const
 {
-    std::optional<QString> target = canonicalPath(linkPath);
-    if (!target || !isInsidePrefix(*target))
+    if (const auto shell = m_shellLinks.constFind(linkPath); shell != m_shellLinks.cend())
+        return *shell;
+    std::optional<QString> target = CanonicalHostPath(linkPath);
+    const QString *region = regionOf(linkPath);
+    if (!target || !region || regionOf(*target) != region)
         return std::nullopt;
     return target;
 }
@@ -252,7 +231,7 @@ std::optional<PathMapper::Located> PathMapper::locate(const QString &windowsPath
     Located located{m_drives.value(parts->drive), std::move(parts->components), QString()};
     located.exactPath = located.driveRoot;
     for (const QString &component : located.components)
-        located.exactPath = joinHost(located.exactPath, component);
+        located.exactPath = JoinHostPath(located.exactPath, component);
     return located;
 }
 
@@ -278,7 +257,9 @@ std::optional<PathMapper::Resolved> PathMapper::resolveEach(const Located &locat
         if (!next)
             return std::nullopt;
         resolved.linkPath.clear();
-        if (!isLink(*next)) {
+        if (!IsHostLink(*next)) {
+            if (isRegionRoot(*next)) // another inspected folder, reached by its own path
+                return std::nullopt;
             resolved.hostPath = *next;
             continue;
         }
@@ -301,12 +282,12 @@ std::optional<QString> PathMapper::ToHostPath(const QString &windowsPath) const
 
 std::optional<QString> PathMapper::ToWindowsPath(const QString &hostPath) const
 {
-    const std::optional<QString> canonical = canonicalPath(hostPath);
+    const std::optional<QString> canonical = CanonicalHostPath(hostPath);
     if (!canonical)
         return std::nullopt;
     std::optional<QChar> best;
     for (auto drive = m_drives.cbegin(); drive != m_drives.cend(); ++drive) {
-        if (isSelfOrAbove(drive.value(), *canonical)
+        if (IsSelfOrAbove(drive.value(), *canonical)
             && (!best || drive.value().size() > m_drives.value(*best).size()))
             best = drive.key();
     }
@@ -325,7 +306,9 @@ std::optional<FolderEntry> PathMapper::FindEntry(const QString &windowsPath) con
     if (!resolved)
         return std::nullopt;
     const QString &stored = resolved->linkPath.isEmpty() ? resolved->hostPath : resolved->linkPath;
-    std::optional<FolderEntry> entry = ReadHostEntry(stored);
+    // A shell folder is seen as the folder it leads to.
+    std::optional<FolderEntry> entry =
+        ReadHostEntry(m_shellLinks.contains(stored) ? resolved->hostPath : stored);
     if (!entry)
         return std::nullopt;
     entry->hostPath = resolved->hostPath;
@@ -357,8 +340,10 @@ std::optional<std::pair<int, QString>> PathMapper::openFolder(const QString &win
 
 std::optional<FolderEntry> PathMapper::readLinkEntry(const QString &linkPath, const QString &folder) const
 {
+    if (const auto shell = m_shellLinks.constFind(linkPath); shell != m_shellLinks.cend())
+        return ReadHostEntry(*shell); // a plain folder, as on Windows
     const std::optional<QString> target = followLink(linkPath);
-    if (!target || isSelfOrAbove(*target, folder))
+    if (!target || IsSelfOrAbove(*target, folder))
         return std::nullopt;
     std::optional<FolderEntry> entry = ReadHostEntry(linkPath);
     if (entry)
@@ -379,14 +364,21 @@ std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsF
     QList<FolderEntry> entries;
     while (const dirent *item = readdir(dir.get())) {
         const QByteArray raw(item->d_name);
-        const std::optional<QString> name = storedName(raw);
-        if (!name || !isWindowsName(*name))
+        const std::optional<QString> name = StoredName(raw);
+        if (!name) {
+            if (raw != "." && raw != "..")
+                TraceInvalidName(windowsBase, raw);
             continue;
-        const QString hostPath = joinHost(folderPath, *name);
-        std::optional<FolderEntry> entry = isLinkEntry(*item, hostPath)
-                                               ? readLinkEntry(hostPath, folderPath)
-                                               : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
-        if (!entry)
+        }
+        if (!isWindowsName(*name))
+            continue;
+        const QString hostPath = JoinHostPath(folderPath, *name);
+        const bool link = isLinkEntry(*item, hostPath);
+        std::optional<FolderEntry> entry =
+            link ? readLinkEntry(hostPath, folderPath) : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
+        // Another inspected folder (the prefix in a shell folder that leads to the home) is walked
+        // by its own path.
+        if (!entry || (!link && isRegionRoot(hostPath)))
             continue;
         entry->name = *name;
         entry->windowsPath = joinWindows(windowsBase, *name);

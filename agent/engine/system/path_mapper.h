@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agent/engine/system/folder_entry.h"
+#include "agent/engine/system/shell_folder_links.h"
 
 #include <QList>
 #include <QMap>
@@ -12,14 +13,18 @@
 
 // Maps the Windows paths of a Wine-style prefix to host paths and back. Drives are the links
 // dosdevices/<letter>: of the prefix (a prefix without dosdevices/ but with drive_c/ has C:).
-// Each path component is matched without regard to case. Nothing outside the prefix is reached:
-// a drive whose link leads out of it is left out, ".." above a drive's root is refused, and so is
-// any link on the way (or in a listing) that leads out of the prefix. Thread-safe.
+// Each path component is matched without regard to case. Nothing outside the inspected folders is
+// reached: these are the prefix and the folders of the user's home that the profiles' shell folders
+// lead to (FindShellFolderLinks; such a link is seen as a plain folder). A drive whose link leads
+// out of the prefix, to the prefix itself, to the root of an earlier drive or to a folder above
+// another drive's root is left out; ".." above a drive's root is refused, and so is any other link
+// on the way (or in a listing) that leads out of the inspected folder it lies in. Thread-safe.
 class PathMapper
 {
 public:
-    // A mapper without drives when prefixFolder does not exist.
-    explicit PathMapper(const QString &prefixFolder);
+    // A mapper without drives when prefixFolder does not exist; homeFolder: where shell folders may
+    // lead ("": nowhere).
+    explicit PathMapper(const QString &prefixFolder, const QString &homeFolder = HostHomeFolder());
 
     // The canonical host folder of the prefix ("" when it does not exist).
     const QString &PrefixFolder() const { return m_prefix; }
@@ -41,8 +46,9 @@ public:
 
     // The entries of a folder (without "." and ".."), sorted by name without regard to case, each
     // windowsPath built from windowsFolder as given and the entry's name. Passed over: names that
-    // a Windows path cannot hold or that are not valid file-name text, links that lead out of the
-    // prefix or to a folder above them, devices and pipes. nullopt when the folder cannot be read.
+    // a Windows path cannot hold or that are not valid file-name text (traced in the debug log),
+    // links that lead out of the inspected folder they lie in or to a folder above them, the root
+    // of another inspected folder, devices and pipes. nullopt when the folder cannot be read.
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const;
 
 private:
@@ -71,7 +77,14 @@ private:
     // the link leads out of the prefix, to folder or above it.
     std::optional<FolderEntry> readLinkEntry(const QString &linkPath, const QString &folder) const;
     bool isInsidePrefix(const QString &canonicalPath) const;
+    void addDrives(const QString &devices);
+    // The inspected folder (the prefix or a shell folder's target) that path lies in, the deepest
+    // where they nest; nullptr for none.
+    const QString *regionOf(const QString &path) const;
+    bool isRegionRoot(const QString &path) const { return m_regions.contains(path); }
 
     QString m_prefix;
-    QMap<QChar, QString> m_drives; // letter -> canonical host folder of the drive's root
+    QMap<QChar, QString> m_drives;       // letter -> canonical host folder of the drive's root
+    QMap<QString, QString> m_shellLinks; // host path of a followed shell-folder link -> its target
+    QStringList m_regions;               // the prefix and the shell folders' targets
 };

@@ -10,15 +10,18 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace nsHWP {
 
 namespace {
 
 constexpr quint32 kPassedOverAttributes =
     kFileAttributeSystem | kFileAttributeTemporary | kFileAttributeCompressed;
-// Threads that list folders ahead of the walk: listing is the walk's main cost, and it is
-// mostly waiting on the file system.
-constexpr unsigned kMaxListingThreads = 8;
+// Threads that list folders ahead of the walk: listing is the walk's main cost, and the workers
+// also free what the walk is done with. More gain nothing measurable; on two cores four still beat
+// fewer (the walk waiting for a listing costs more than sharing a core).
+constexpr int kMaxListingThreads = 4;
 
 // One open folder of the walk: its listing and the next entry to hand out.
 struct OpenFolder
@@ -34,9 +37,20 @@ bool isEnterable(const FolderEntry &entry)
     return entry.IsFolder() && !IsPassedOver(entry);
 }
 
+// The cores this process may run on (its affinity, which hardware_concurrency ignores).
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    return CPU_COUNT(&cores);
+}
+
+// On one core, threads beside the walk would only take turns with it.
 int listingThreads()
 {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxListingThreads));
+    return usableCores() < 2 ? 0 : kMaxListingThreads;
 }
 
 } // namespace

@@ -22,9 +22,10 @@ bool IsPassedOver(const FolderEntry &entry);
 // lead out of the inspected system or to a folder above them). A folder that cannot be listed
 // gives no entries.
 //
-// The walk keeps its own stack of open folders: no depth limit, one listing per open level. Worker
-// threads list the folders it is about to reach ahead of it (TargetSystem::ListFolder, which is
-// thread-safe), so a folder that OnDirectory refuses may have been listed, never handed out.
+// The walk keeps its own stack of open folders: no depth limit, one listing per open level. Four
+// worker threads (none when the process may use only one core) list the folders it is about to
+// reach ahead of it (TargetSystem::ListFolder, which is thread-safe), so a folder that OnDirectory
+// refuses may have been listed, never handed out.
 // OnFile and OnDirectory are called on the thread that walks, in the order above; what ListFolder
 // throws comes out of SearchDir there. StopWalk may be called from any thread.
 class DeepSearch

@@ -85,10 +85,11 @@ struct DialogFixture
 
     DialogFixture()
     {
-        dialog.SetIptSender([this](const QString &path) {
-            sent << path;
-            return true;
-        });
+        dialog.SetIptSender(
+            [this](const QString &path, const TransferTarget &, const TransferReport &report) {
+                sent << path;
+                report(TransferOutcome::Sent);
+            });
         dialog.SetDesktopOpener([this](const QUrl &url) {
             opened << url;
             return true;
@@ -285,8 +286,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.prompt.questions.size(), 1);
     }
 
-    // Font search, fonts only and the document-font mode exclude each other; fonts only disables
-    // the options it rules out; nothing changes during a run.
+    // Font search, fonts only and the document-font mode exclude each other; fonts only shows the
+    // disabled look on the options it rules out and takes the company selection away; nothing
+    // changes during a run.
     void theOptionButtonsToggleTheirModes()
     {
         writeSettings(u"IsDetail=1\nIsFont=1\nIsFontOnly=0\n"_s);
@@ -301,8 +303,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.Options().isFont, 0);
         QVERIFY(!button(dialog, kFont)->HasPressedLook());
         for (const int id : {kDetail, kFont, kDocumentFont, kSelectCompany})
-            QVERIFY2(button(dialog, id)->HasDisabledLook() && !button(dialog, id)->isEnabled(),
-                     qPrintable(QString::number(id)));
+            QVERIFY2(button(dialog, id)->HasDisabledLook(), qPrintable(QString::number(id)));
+        QVERIFY(!button(dialog, kSelectCompany)->isEnabled());
 
         button(dialog, kFontOnly)->click();
         QCOMPARE(dialog.Options().isFontOnly, 0);
@@ -326,17 +328,51 @@ private Q_SLOTS:
         QCOMPARE(dialog.Options().isDetail, 0);
     }
 
+    // In the fonts-only mode the buttons that show the disabled look still do what they do: font
+    // search and the document-font mode switch fonts only off, the precise scan toggles beside it.
+    void theOptionButtonsWorkInTheFontsOnlyMode_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("fontOnly");
+        QTest::addColumn<bool>("documentFont");
+        QTest::addColumn<int>("detail");
+        QTest::newRow("font search") << int(AgentButtonId::kFont) << 1 << 0 << false << 0;
+        QTest::newRow("document fonts") << int(AgentButtonId::kDocumentFont) << 0 << 0 << true << 0;
+        QTest::newRow("precise scan") << int(AgentButtonId::kDetail) << 0 << 1 << false << 1;
+    }
+    void theOptionButtonsWorkInTheFontsOnlyMode()
+    {
+        QFETCH(int, clicked);
+        writeSettings(u"IsDetail=0\nIsFont=0\nIsFontOnly=1\n"_s);
+        DialogFixture fixture;
+        CQuillmarkAgentDlg &dialog = fixture.dialog;
+        QVERIFY(button(dialog, clicked)->HasDisabledLook());
+
+        button(dialog, clicked)->click();
+        QTEST(dialog.Options().isFont, "font");
+        QTEST(dialog.Options().isFontOnly, "fontOnly");
+        QTEST(dialog.IsDocumentFontMode(), "documentFont");
+        QTEST(dialog.Options().isDetail, "detail");
+        QVERIFY(!button(dialog, clicked)->HasDisabledLook());
+        QVERIFY(button(dialog, clicked)->HasPressedLook());
+    }
+
     // The menu of button AgentButtonId::kMenu and the ways out of the program.
     void theMenusAndTheQuitCommands()
     {
         DialogFixture fixture;
         QStringList menuTexts;
+        QStringList menuIds;
         for (const QMenu *menu : fixture.dialog.findChildren<QMenu *>())
             if (menu->actions().size() > 2)
-                for (const QAction *action : menu->actions())
+                for (const QAction *action : menu->actions()) {
                     menuTexts << action->text();
+                    menuIds << action->objectName();
+                }
         QCOMPARE(menuTexts, (QStringList{u"파일 열기"_s, u"체크리스트 갱신"_s, u"파일 검색"_s,
                                          u"QuillmarkAgent 정보..."_s, u"IP설정"_s}));
+        QCOMPARE(menuIds, (QStringList{u"32781"_s, u"32775"_s, u"32777"_s, u"32779"_s, u"32799"_s}));
 
         fixture.dialog.Button(AgentButtonId::kQuit)->click();
         QCOMPARE(fixture.dialog.QuitCode(), 18);

@@ -3,6 +3,7 @@
 #include "agent/engine/scan/inspect_event_status.h"
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
+#include "common/datafile/file_ipt.h"
 #include "common/event/inspect_event.h"
 #include "common/platform/module_folder.h"
 #include "tests/support/data_file_fixture.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <QToolTip>
+#include <QWindow>
 
 #include <limits>
 #include <optional>
@@ -46,7 +49,7 @@ CProgressCtrlWithText &progress(const CQuillmarkAgentDlg &dialog)
     return *dialog.findChild<CProgressCtrlWithText *>(u"1001"_s);
 }
 
-// Button ids that show the disabled look (look) or take no clicks (!look); both must agree.
+// Button ids that show the disabled look (look) or take no clicks (!look).
 QList<int> disabledButtons(const CQuillmarkAgentDlg &dialog, bool look = true)
 {
     QList<int> disabled;
@@ -100,14 +103,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fontOnly");
         QTest::addColumn<QList<int>>("disabledAfterRun");
-        QTest::newRow("all programs") << u"0"_s << QList<int>{};
-        // Fonts only also rules out the document-font mode.
-        QTest::newRow("fonts only") << u"1"_s << sorted(kOptionButtons + QList<int>{1069});
+        QTest::addColumn<QList<int>>("unclickableAfterRun");
+        QTest::newRow("all programs") << u"0"_s << QList<int>{} << QList<int>{};
+        // Fonts only also rules out the document-font mode; of the buttons that show it, only the
+        // company selection takes no clicks.
+        QTest::newRow("fonts only") << u"1"_s << sorted(kOptionButtons + QList<int>{1069})
+                                    << QList<int>{1009};
     }
     void aRunDrivesTheBarStatusRowsAndButtons()
     {
         QFETCH(QString, fontOnly);
         QFETCH(QList<int>, disabledAfterRun);
+        QFETCH(QList<int>, unclickableAfterRun);
         writeSettings(u"[Setting]\nIsFontOnly="_s + fontOnly + u"\n"_s);
         ScriptedPrompt prompt;
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
@@ -152,7 +159,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!dialog.IsRunning());
         QCOMPARE(disabledButtons(dialog), disabledAfterRun);
-        QCOMPARE(disabledButtons(dialog, false), disabledAfterRun);
+        QCOMPARE(disabledButtons(dialog, false), unclickableAfterRun);
         QCOMPARE(dialog.ResultList()->RowCount(), 2);
         QCOMPARE(dialog.IptPath(), iptPath);
     }
@@ -280,8 +287,61 @@ private Q_SLOTS:
         QCOMPARE(dialog.IsRunning(), stillRunning);
     }
 
+    // The window's close (the window system's, which Alt+F4 and the system menu send, the widget's
+    // and the dialog's own) is refused during a run with the balloon, and the run goes on. Once the
+    // run is over the window closes.
+    void closingWaitsForTheEndOfTheRun_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("window system") << u"window system"_s;
+        QTest::newRow("widget") << u"widget"_s;
+        QTest::newRow("dialog") << u"dialog"_s;
+    }
+    void closingWaitsForTheEndOfTheRun()
+    {
+        QFETCH(QString, way);
+        const auto close = [&way](CQuillmarkAgentDlg &dialog) {
+            if (way == u"window system")
+                dialog.windowHandle()->close();
+            else if (way == u"widget")
+                dialog.close();
+            else
+                dialog.reject();
+        };
+        QTRY_VERIFY(!QToolTip::isVisible());
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        dialog.show();
+        QCoreApplication::removePostedEvents(&dialog, 1025);
+        CFileIPT ipt;
+        const DriveBlock drives{u'C'};
+        QVERIFY(InitScan(&dialog, &ipt, {}, &drives, u"a.ipt"_s, u"C:\\Windows"_s));
+        // A worker that runs until it is told to stop.
+        QVERIFY(GetScanRunState().Worker().Start([] {
+            while (GetScanRunState().IsRunning())
+                QThread::msleep(5);
+        }));
+        dialog.OnScanStarted(u"a.ipt"_s);
+
+        close(dialog);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.IsRunning());
+        QVERIFY(GetScanRunState().IsRunning());
+        QVERIFY(GetScanRunState().IsWorkerActive());
+        // The offscreen platform has no tray: the balloon shows as a tip.
+        QCOMPARE(QToolTip::text(), u"점검중에는 종료를 하실 수 없습니다"_s);
+        QVERIFY(prompt.messages.isEmpty());
+
+        GetScanRunState().StopRun();
+        GetScanRunState().Worker().Wait();
+        dialog.OnScanButtonsReset();
+        close(dialog);
+        QVERIFY(!dialog.isVisible());
+    }
+
     // Quitting while the worker has not returned: the run is told to stop and the dialog closes
-    // once the worker is done, or stays open with the reason when it is not done in time.
+    // once the worker is done, or stays open with the reason when it is not done in time. The
+    // click returns at once: the window goes on while it waits.
     void quittingWaitsForTheWorkerWithinABound_data()
     {
         QTest::addColumn<int>("workerMs");
@@ -305,9 +365,12 @@ private Q_SLOTS:
             [workerMs] { QThread::msleep(static_cast<unsigned long>(workerMs)); }));
 
         dialog.Button(1024)->click();
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY(!dialog.isVisible() || !prompt.messages.isEmpty());
         QCOMPARE(!dialog.isVisible(), closed);
         QVERIFY(!dialog.IsRunning());
-        QCOMPARE(prompt.messages.size(), closed ? 0 : 1);
+        QCOMPARE(prompt.messages,
+                 closed ? QStringList() : QStringList{u"점검을 멈추는 중입니다. 잠시 후 다시 종료하세요."_s});
         GetScanRunState().Worker().Wait();
         dialog.Button(1024)->click();
         QVERIFY(!dialog.isVisible());

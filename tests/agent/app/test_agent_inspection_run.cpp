@@ -7,9 +7,13 @@
 #include "agent/engine/system/wine_prefix_system.h"
 #include "common/datafile/data_files.h"
 #include "common/datafile/file_ipt.h"
+#include "common/net/server_settings.h"
 #include "common/platform/module_folder.h"
+#include "common/platform/profile_file.h"
 #include "common/results/result_row.h"
+#include "common/settings/agent_settings.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/sample_data_files.h"
 #include "tests/support/scripted_prompt.h"
 #include "widgets/list/qmk_list_ctrl.h"
@@ -124,9 +128,9 @@ private Q_SLOTS:
         ScriptedPrompt prompt;
         CQuillmarkAgentDlg dialog(nullptr, &prompt);
         QStringList sent;
-        dialog.SetIptSender([&](const QString &path) {
+        dialog.SetIptSender([&](const QString &path, const TransferTarget &, const TransferReport &report) {
             sent << path;
-            return true;
+            report(TransferOutcome::Sent);
         });
         const FindingGrabber grabber(dialog, 3,
                                      QStringLiteral(QMK_BINARY_DIR "/agent_dialog_during_inspection.png"));
@@ -227,6 +231,50 @@ private Q_SLOTS:
         dialog.OnStartInspection();
         runToTheEnd();
         QCOMPARE(listColumn(*dialog.ResultList(), kResultCompany), allHolders);
+    }
+
+    // The network part of PC_IP is asked before the dialog of the run opens, and the new file
+    // holds it.
+    void theNetworkTextIsAskedBeforeTheUserDialog_data()
+    {
+        QTest::addColumn<bool>("fontSearch");
+        QTest::newRow("software inspection") << false;
+        QTest::newRow("document font search") << true;
+    }
+    void theNetworkTextIsAskedBeforeTheUserDialog()
+    {
+        QFETCH(bool, fontSearch);
+        LoopbackHttpServer service;
+        service.SetReply(u"/ip"_s, LoopbackHttpServer::Body("203.0.113.7\n"));
+        ProfileFile settings = QmkSettingFile();
+        QVERIFY(settings.Write(kSettingSection, kUpdateServerSetting, service.BaseUrl()));
+        QVERIFY(settings.Write(kSettingSection, kExternalIpUrlKey, service.BaseUrl() + u"/ip"_s));
+        ScriptedPrompt prompt;
+        CQuillmarkAgentDlg dialog(nullptr, &prompt);
+        QStringList askedBeforeTheDialog;
+        dialog.SetUserDataSource([&](const UserData &, const QStringList &) {
+            askedBeforeTheDialog = service.Requests();
+            return std::optional(sampleUser());
+        });
+        dialog.SetFontSearchSource([&](const UserData &) {
+            askedBeforeTheDialog = service.Requests();
+            return std::optional(
+                CQuillmarkAgentDlg::FontSearchInput{sampleUser(), {u"D:\\문서\\회의록.hwp"_s, {}}});
+        });
+        initialise(dialog);
+
+        if (fontSearch)
+            dialog.OnDocumentFontSearch();
+        else
+            dialog.OnStartInspection();
+        QCOMPARE(askedBeforeTheDialog, QStringList{u"/ip"_s});
+        QVERIFY(CurrentIptOf(dialog));
+        QVERIFY(CurrentIptOf(dialog)
+                    ->UserInfo()
+                    ->GetValue(0, u"PC_IP"_s)
+                    .startsWith(u"내부 IP : 10.0.0.7<BR>외부 IP : 203.0.113.7"_s));
+        runToTheEnd();
+        QCOMPARE(service.Requests().size(), 1);
     }
 
     // No start while the previous worker has not returned, nor after a cancelled user dialog; the

@@ -1,9 +1,14 @@
 #include "agent/engine/system/path_mapper.h"
+#include "tests/support/captured_traces.h"
 #include "tests/support/fixture_tree.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,8 @@ private Q_SLOTS:
     void listingPassesOverLinksOutAndUp();
     void findEntryKeepsTheWindowsPath();
     void mapsHostPathsBack();
+    void drivesShowingOtherDrivesAgainAreLeftOut();
+    void invalidNamesAreTraced();
 
 private:
     QString host(const QString &relative) const { return m_root.filePath(u"prefix/"_s + relative); }
@@ -164,6 +171,48 @@ void TestPathMapper::mapsHostPathsBack()
              std::optional<QString>(u"C:\\windows\\system32\\notepad.exe"_s));
     QCOMPARE(m_mapper->ToWindowsPath(host(u"drive_d"_s)), std::optional<QString>(u"D:\\"_s));
     QCOMPARE(m_mapper->ToWindowsPath(m_root.filePath(u"outside/secret.txt"_s)), std::nullopt);
+}
+
+void TestPathMapper::drivesShowingOtherDrivesAgainAreLeftOut()
+{
+    QTemporaryDir prefix;
+    WriteFixtureFile(prefix.filePath(u"drive_c/a.txt"_s), "x");
+    WriteFixtureFile(prefix.filePath(u"drives/g/b.txt"_s), "x");
+    const QList<std::pair<QString, QString>> links = {{u"c:"_s, u"../drive_c"_s},  {u"d:"_s, u".."_s},
+                                                      {u"e:"_s, u"../drive_c/"_s}, {u"f:"_s, u"../drives"_s},
+                                                      {u"g:"_s, u"../drives/g"_s}, {u"z:"_s, u"/"_s}};
+    for (const auto &[name, target] : links)
+        MakeFixtureLink(target, prefix.filePath(u"dosdevices/"_s + name));
+    CapturedTraces traces;
+    const PathMapper mapper(prefix.path());
+    const QString log = traces.Text();
+
+    QCOMPARE(mapper.GetDriveLetters(), u"CG"_s);
+    for (const QString &line :
+         {u"drive d: left out: its link leads to the prefix"_s,
+          u"drive e: left out: another drive has its root"_s, u"drive f: left out: its root"_s,
+          u"drive z: left out: its link leads out of"_s})
+        QVERIFY2(log.contains(line), qPrintable(log));
+}
+
+void TestPathMapper::invalidNamesAreTraced()
+{
+    QTemporaryDir prefix;
+    WriteFixtureFile(prefix.filePath(u"drive_c/good.txt"_s), "x");
+    const QByteArray badName = QFile::encodeName(prefix.filePath(u"drive_c/"_s)) + "bad\xff.txt";
+    const int fd = open(badName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    close(fd);
+    // QTemporaryDir cannot remove a name that is not text.
+    const auto removeBadName = qScopeGuard([&badName] { unlink(badName.constData()); });
+    const PathMapper mapper(prefix.path());
+    CapturedTraces traces;
+    const std::optional<QList<FolderEntry>> entries = mapper.ListFolder(u"C:\\"_s);
+    const QString log = traces.Text();
+
+    QCOMPARE(entries.value_or(QList<FolderEntry>()).size(), 1);
+    QVERIFY2(log.contains(u"entry \"bad\\xff.txt\" of C:\\ passed over: its name is not valid text"_s),
+             qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestPathMapper)

@@ -10,10 +10,10 @@
 #include "common/platform/profile_file.h"
 #include "common/platform/single_instance_lock.h"
 #include "common/prompt/user_prompt.h"
+#include "widgets/app/korean_ui.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFont>
 
 namespace {
 
@@ -25,14 +25,6 @@ bool runAutoUpdate()
     return RunAutoUpdate(QString::fromUtf16(kAgentModuleType), exeFileName,
                          CQuillmarkAgentApp::kProgramVersion)
            == AutoUpdateOutcome::UpdaterStarted;
-}
-
-// The fonts the dialogs name, mapped to the Korean fonts of the system.
-void substituteFonts()
-{
-    const QStringList korean = {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
-    for (const QString &name : {QStringLiteral("Arial"), QStringLiteral("굴림"), QStringLiteral("Gulim")})
-        QFont::insertSubstitutions(name, korean);
 }
 
 } // namespace
@@ -56,6 +48,7 @@ bool CQuillmarkAgentApp::HasWebFlag() const
 
 CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::InitInstance()
 {
+    LoadKoreanUi();
     // The lock comes before anything that writes or starts the updater, so that a second start
     // changes nothing.
     SingleInstanceLock lock(QString::fromUtf16(kAgentMutexName), m_lockFolder);
@@ -74,7 +67,6 @@ CQuillmarkAgentApp::StartResult CQuillmarkAgentApp::runWithLock()
     if (!CreateFolder(CheckOutFolder()))
         DebugLog(QStringLiteral("cannot create %1").arg(CheckOutFolder()));
     loadDataFileKey();
-    substituteFonts();
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
 
     CQuillmarkAgentDlg dialog(nullptr, &m_prompt);

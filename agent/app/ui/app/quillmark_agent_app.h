@@ -8,8 +8,9 @@
 class UserPrompt;
 class CQuillmarkAgentDlg;
 
-// The agent program's start-up: the single-instance lock, the version check, the folders and the
-// data-file key, then the main dialog, modal, until it closes. Every message goes through the
+// The agent program's start-up: Qt's own texts and the font in Korean (LoadKoreanUi), the
+// single-instance lock, the version check, the folders and the data-file key, then the main dialog,
+// modal, until it closes. Every message goes through the
 // prompt. Create it after the QApplication, on the GUI thread.
 class CQuillmarkAgentApp
 {

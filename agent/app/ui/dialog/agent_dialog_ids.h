@@ -14,7 +14,8 @@ inline constexpr int kIdcTitleArea = 1027; // hidden; its rectangle is where the
 // The image buttons: AgentButtonId (agent/app/ui/widgets/agent_buttons.h).
 
 // Commands.
-inline constexpr int kCmdAbout = 16;
+inline constexpr int kCmdAbout = 16;         // the system menu's about item (the title area's menu)
+inline constexpr int kCmdAboutAgent = 32779; // the main menu's "QuillmarkAgent 정보..."
 inline constexpr int kCmdUpdateChecklist = 32775;
 inline constexpr int kCmdDocumentFontSearch = 32795;
 inline constexpr int kCmdOpenIpt = 32781;

@@ -16,8 +16,6 @@
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "common/results/result_row.h"
-#include "common/transfer/send_ipt_to_console.h"
-#include "common/transfer/transfer_token.h"
 #include "widgets/buttons/gdip_button.h"
 #include "widgets/list/qmk_list_ctrl.h"
 #include "widgets/progress/progress_ctrl_with_text.h"
@@ -36,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -95,9 +94,8 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, UserPrompt *prompt)
               return std::nullopt;
           return FontSearchInput{search.Result(), search.Request()};
       }),
-      m_iptSender([this](const QString &path) {
-          return SendIptToConsole(path,
-                                  {m_transfer.ip, m_transfer.port, ReadTransferToken(QmkSettingFile())});
+      m_iptSender([this](const QString &path, const TransferTarget &target, TransferReport report) {
+          StartIptSend(this, path, target, std::move(report));
       }),
       m_desktopOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
@@ -217,7 +215,8 @@ void CQuillmarkAgentDlg::createActions()
     QAction *update =
         command(kCmdUpdateChecklist, kUpdateChecklistMenuText, &CQuillmarkAgentDlg::OnUpdateChecklist);
     QAction *search = command(kCmdSearchFile, kSearchFileMenuText, &CQuillmarkAgentDlg::OnSearchFile);
-    QAction *about = command(kCmdAbout, kAboutMenuText, &CQuillmarkAgentDlg::OnAbout);
+    QAction *about = command(kCmdAboutAgent, kAboutMenuText, &CQuillmarkAgentDlg::OnAbout);
+    QAction *systemAbout = command(kCmdAbout, kAboutMenuText, &CQuillmarkAgentDlg::OnAbout);
     QAction *transfer =
         command(kCmdTransferSetting, kTransferSettingMenuText, &CQuillmarkAgentDlg::OnTransferSetting);
     QAction *expand = command(kCmdListExpand, kListExpandMenuText, &CQuillmarkAgentDlg::OnListExpand);
@@ -240,7 +239,7 @@ void CQuillmarkAgentDlg::createActions()
     m_trayMenu = new QMenu(this);
     m_trayMenu->addAction(trayQuit);
     m_titleMenu = new QMenu(this);
-    m_titleMenu->addAction(about);
+    m_titleMenu->addAction(systemAbout);
 }
 
 void CQuillmarkAgentDlg::OnAbout()
@@ -342,8 +341,13 @@ void CQuillmarkAgentDlg::OnChecklistVersion(const QString &version, const QStrin
 void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)
 {
     m_trayIconShown = true;
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    const bool balloon = !text.isEmpty() && text.size() <= kBalloonMaxChars;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // A desktop without a tray shows the balloon as a tip below the title.
+        if (balloon && isVisible())
+            QToolTip::showText(mapToGlobal(QPoint(width() / 2, kHeaderHeight)), text, this);
         return;
+    }
     if (!m_trayIcon) {
         m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
         m_trayIcon->setToolTip(windowTitle());
@@ -354,7 +358,7 @@ void CQuillmarkAgentDlg::ShowTrayBalloon(const QString &text)
                 [this] { onTrayActivated(QSystemTrayIcon::Trigger); });
     }
     m_trayIcon->show();
-    if (!text.isEmpty() && text.size() <= kBalloonMaxChars)
+    if (balloon)
         m_trayIcon->showMessage(windowTitle(), text, windowIcon());
 }
 

@@ -2,6 +2,7 @@
 
 #include "agent/app/core/startup/startup_check.h"
 #include "common/settings/agent_settings.h"
+#include "common/transfer/ipt_send_job.h"
 
 #include "agent/engine/fontscan/font_scan_request.h"
 #include "agent/engine/scan/scan_run_state.h"
@@ -54,8 +55,9 @@ public:
     };
     // Asks for the input of a document font search; nothing when the user cancels.
     using FontSearchSource = std::function<std::optional<FontSearchInput>(const UserData &suggested)>;
-    // Sends an inspection file to the console; false when nothing was sent.
-    using IptSender = std::function<bool(const QString &path)>;
+    // Starts sending an inspection file to the console and returns at once; the outcome is
+    // reported later, on the GUI thread (default: an IptSendJob owned by the dialog).
+    using IptSender = IptSendStarter;
     // Opens a web address or a folder (a file URL) on the desktop; false when it could not.
     using DesktopOpener = std::function<bool(const QUrl &url)>;
 
@@ -93,7 +95,7 @@ public:
     void SetSelectedCompanyChoice(const QMap<QString, int> &chosen);
     // The inspection file of the last start; null before the first.
     CFileIPT *CurrentIpt() const { return m_ipt.get(); }
-    // Command kCmdAbout: the about dialog with the checklist version in use.
+    // Commands kCmdAbout and kCmdAboutAgent: the about dialog with the checklist version in use.
     void OnAbout();
 
     // The messages of an inspection run (posted by the worker, handled on the GUI thread).
@@ -122,10 +124,12 @@ public:
     // Stops the run in progress at its next file or entry; nothing when idle.
     void CancelScan();
     bool IsRunning() const { return m_running; }
-    // Closing while the worker has not returned stops the run and waits at most bound for it; when
-    // it is still busy then, the dialog stays open and says so. What follows a save waits as long
-    // for the worker to write its summary.
+    // Quitting while the worker has not returned stops the run and, without blocking the window,
+    // waits at most bound for it before it quits; when it is still busy then, the dialog stays open
+    // and says so. What follows a save waits as long for the worker to write its summary.
     void SetQuitWaitBound(std::chrono::milliseconds bound) { m_quitWaitBound = bound; }
+    // The window's close is refused during a run (IsRunning), with the balloon
+    // kNoQuitDuringRunBalloon; afterwards it quits as the quit buttons do.
     void reject() override;
     const QString &IptPath() const { return m_iptPath; }
 
@@ -203,22 +207,26 @@ private:
     void readUpdateFlag();
     bool handleRunMessage(const InspectEvent &message);
     bool refuseWhileWorkerActive();
-    bool waitForWorkerEnd();
-    bool stopForQuit();
+    bool refuseCloseWhileRunning();
+    void whenWorkerEnded(std::function<void(bool ended)> then);
+    void quitWhenWorkerEnded(std::function<void()> quit);
     QString retrySaveAs();
     void afterSave(const QString &savedPath);
+    void finishAfterSave(const QString &savedPath);
+    TransferTarget transferTarget() const;
+    void sendToConsole(const QString &path, const std::function<void()> &then);
     void foldPackages(const QString &savedPath);
     void openIptFolder();
     // Opens url on the desktop; a failure is told.
     void openOnDesktop(const QUrl &url);
     void setButtonDisabled(int controlId, bool disabled);
-    void setOptionLook(int controlId, bool pressed, bool disabled);
+    void setOptionLook(int controlId, bool pressed, bool disabledLook);
     void applyOptionLooks();
     void setExclusiveFontMode(int controlId);
     void onTrayActivated(int reason);
     bool checklistReady();
     std::optional<UserData> askUserData();
-    bool prepareIpt(const UserData &user);
+    bool prepareIpt(const UserData &user, const QString &networkText);
     bool startRun(const DriveBlock &drives, const std::function<bool()> &startWorker);
     void setRunButtonsDisabled(bool runStarts);
     void appendResultRow(const ResultRow &row);

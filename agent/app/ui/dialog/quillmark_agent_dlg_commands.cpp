@@ -17,15 +17,17 @@
 
 using namespace AgentButtonId;
 
-void CQuillmarkAgentDlg::setOptionLook(int controlId, bool pressed, bool disabled)
+// Only the look: a button with the disabled look still takes clicks.
+void CQuillmarkAgentDlg::setOptionLook(int controlId, bool pressed, bool disabledLook)
 {
-    if (auto *button = qobject_cast<CGdipButton *>(Button(controlId)))
+    if (auto *button = qobject_cast<CGdipButton *>(Button(controlId))) {
         button->SetPressedLook(pressed);
-    setButtonDisabled(controlId, disabled);
+        button->SetDisabledLook(disabledLook);
+    }
 }
 
-// The option buttons show their option; in the fonts-only mode the options it excludes are
-// disabled.
+// The option buttons show their option; in the fonts-only mode the options it excludes show the
+// disabled look, and the company selection takes no clicks.
 void CQuillmarkAgentDlg::applyOptionLooks()
 {
     const bool fontOnly = m_options.isFontOnly != 0;
@@ -34,6 +36,7 @@ void CQuillmarkAgentDlg::applyOptionLooks()
     setOptionLook(kFontOnly, fontOnly, false);
     setOptionLook(kDocumentFont, m_documentFontMode, fontOnly);
     setOptionLook(kSelectCompany, false, fontOnly);
+    Button(kSelectCompany)->setEnabled(!fontOnly);
 }
 
 void CQuillmarkAgentDlg::OnToggleDetail()
@@ -110,8 +113,7 @@ void CQuillmarkAgentDlg::OnSearchFile()
 
 void CQuillmarkAgentDlg::OnTransferSetting()
 {
-    CQuillmarkFileTransferSettingDlg setting([this](const QString &path) { return m_iptSender(path); },
-                                             *m_prompt, this);
+    CQuillmarkFileTransferSettingDlg setting(m_iptSender, *m_prompt, this);
     if (setting.exec() != QDialog::Accepted)
         return;
     m_transfer.ip = setting.Address();

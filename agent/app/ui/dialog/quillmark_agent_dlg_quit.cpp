@@ -1,61 +1,72 @@
 #include "agent/app/core/agent_dialog_texts.h"
+#include "agent/app/core/run/when_worker_ends.h"
 #include "agent/app/ui/dialog/quillmark_agent_dlg.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "common/prompt/user_prompt.h"
 
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
-#include <QThread>
 
-namespace {
-
-constexpr unsigned long kWorkerPollMs = 10;
-
-} // namespace
-
-bool CQuillmarkAgentDlg::waitForWorkerEnd()
+// then(true) once the worker has returned, then(false) when it is still busy after the bound; the
+// window goes on meanwhile. At once when no worker is active.
+void CQuillmarkAgentDlg::whenWorkerEnded(std::function<void(bool ended)> then)
 {
-    const ScanRunState &state = GetScanRunState();
-    const QDeadlineTimer deadline(m_quitWaitBound);
-    while (state.IsWorkerActive() && !deadline.hasExpired())
-        QThread::msleep(kWorkerPollMs);
-    return !state.IsWorkerActive();
+    WhenWorkerEnds(
+        this, [] { return GetScanRunState().IsWorkerActive(); }, m_quitWaitBound, std::move(then));
 }
 
-bool CQuillmarkAgentDlg::stopForQuit()
+// quit runs at once when no worker is active; otherwise the run is told to stop and quit follows
+// once the worker has returned, or the user hears that it is still stopping.
+void CQuillmarkAgentDlg::quitWhenWorkerEnded(std::function<void()> quit)
 {
     ScanRunState &state = GetScanRunState();
-    if (!state.IsWorkerActive())
-        return true;
-    CancelScan();
-    state.StopRun();
-    if (waitForWorkerEnd())
-        return true;
-    m_prompt->ShowMessage(kStillStoppingMessage);
-    return false;
+    if (state.IsWorkerActive()) {
+        CancelScan();
+        state.StopRun();
+    }
+    whenWorkerEnded([this, quit = std::move(quit)](bool ended) {
+        if (ended)
+            quit();
+        else
+            m_prompt->ShowMessage(kStillStoppingMessage);
+    });
+}
+
+// The window's own close (Alt+F4, the window manager's or the system menu's close) waits for the
+// end of a run; the quit buttons do not.
+bool CQuillmarkAgentDlg::refuseCloseWhileRunning()
+{
+    if (!m_running)
+        return false;
+    ShowTrayBalloon(kNoQuitDuringRunBalloon);
+    return true;
 }
 
 void CQuillmarkAgentDlg::reject()
 {
-    if (stopForQuit())
-        QDialog::reject();
+    if (!refuseCloseWhileRunning())
+        quitWhenWorkerEnded([this] { QDialog::reject(); });
 }
 
 void CQuillmarkAgentDlg::QuitProgram()
 {
-    if (!stopForQuit())
-        return;
-    m_quitCode = kQuitExitCode;
-    done(kQuitExitCode);
+    quitWhenWorkerEnded([this] {
+        m_quitCode = kQuitExitCode;
+        done(kQuitExitCode);
+    });
 }
 
+// A close that must wait for the worker is taken up again once it has returned.
 void CQuillmarkAgentDlg::closeEvent(QCloseEvent *event)
 {
-    if (stopForQuit())
-        QDialog::closeEvent(event);
-    else
+    if (refuseCloseWhileRunning()) {
         event->ignore();
+    } else if (GetScanRunState().IsWorkerActive()) {
+        event->ignore();
+        quitWhenWorkerEnded([this] { close(); });
+    } else {
+        QDialog::closeEvent(event);
+    }
 }
 
 void CQuillmarkAgentDlg::keyPressEvent(QKeyEvent *event)

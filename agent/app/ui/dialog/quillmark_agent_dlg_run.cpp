@@ -79,12 +79,10 @@ void CQuillmarkAgentDlg::setRunButtonsDisabled(bool runStarts)
 {
     for (const int id : kRunButtons)
         setButtonDisabled(id, runStarts);
-    if (runStarts) {
-        for (const int id : kOptionButtons)
-            setButtonDisabled(id, true);
-    } else {
+    for (const int id : kOptionButtons)
+        setButtonDisabled(id, runStarts);
+    if (!runStarts)
         applyOptionLooks();
-    }
     update();
 }
 

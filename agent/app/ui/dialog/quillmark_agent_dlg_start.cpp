@@ -52,6 +52,12 @@ QString userInfoRow(const UserData &cells, const QString &networkText)
         .join(kCellSeparator);
 }
 
+// The network part of PC_IP, asked before the user dialog opens.
+QString networkTextOfSettings()
+{
+    return NetworkText(ReadExternalIpUrl(QmkSettingFile()));
+}
+
 UserData suggestedUser()
 {
     UserData suggested;
@@ -108,7 +114,7 @@ std::optional<UserData> CQuillmarkAgentDlg::askUserData()
     return user;
 }
 
-bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
+bool CQuillmarkAgentDlg::prepareIpt(const UserData &user, const QString &networkText)
 {
     const QString iptPath = IptPathIn(CheckOutSubfolder(QString::fromUtf16(kIptFolder)), user);
     if (iptPath.isEmpty()) {
@@ -121,8 +127,7 @@ bool CQuillmarkAgentDlg::prepareIpt(const UserData &user)
         QStringList{CQuillmarkAgentApp::kProgramVersion, GetNowString(true), QStringLiteral("-")}.join(
             kCellSeparator),
         kCellSeparator);
-    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, NetworkText(ReadExternalIpUrl(QmkSettingFile()))),
-                                 kCellSeparator);
+    m_ipt->UserInfo()->InsertRow(userInfoRow(cells, networkText), kCellSeparator);
     m_iptPath = iptPath;
     return true;
 }
@@ -152,8 +157,9 @@ void CQuillmarkAgentDlg::OnStartInspection()
 {
     if (m_running || refuseWhileWorkerActive() || !checklistReady())
         return;
+    const QString networkText = networkTextOfSettings();
     const std::optional<UserData> user = askUserData();
-    if (user && prepareIpt(*user))
+    if (user && prepareIpt(*user, networkText))
         startRun(driveBlockOf(user->drives), StartScanThread);
 }
 
@@ -166,13 +172,14 @@ void CQuillmarkAgentDlg::OnDocumentFontSearch()
 {
     if (m_running || refuseWhileWorkerActive())
         return;
+    const QString networkText = networkTextOfSettings();
     const std::optional<FontSearchInput> input = m_fontSearchSource(suggestedUser());
     if (!input) {
         m_selective = false;
         ReleaseUserCheckListFile();
         return;
     }
-    if (prepareIpt(input->user))
+    if (prepareIpt(input->user, networkText))
         startRun(DriveBlock{},
                  [&request = input->request] { return StartFontScan(request.file, request.folder); });
 }

@@ -1,16 +1,19 @@
 #include "agent/app/ui/transfer/quillmark_file_transfer_setting_dlg.h"
 
 #include "agent/app/core/file_transfer_texts.h"
+#include "agent/app/core/transfer_outcome_text.h"
 #include "agent/app/ui/transfer/file_transfer_ids.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
 #include "common/prompt/user_prompt.h"
 #include "common/settings/agent_settings.h"
 #include "common/transfer/transfer_port.h"
+#include "common/transfer/transfer_token.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,6 +40,29 @@ QPushButton *numberedButton(int id, const QString &label, QWidget *parent)
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
+}
+
+bool hasTransferToken()
+{
+    return ReadTransferToken(QmkSettingFile()).has_value();
+}
+
+// Says that nothing can be sent without a token; hidden when there is one.
+QLabel *tokenNote(QWidget *parent)
+{
+    auto *note = new QLabel(text(kNoTransferTokenText), parent);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #c00000;"));
+    note->setVisible(!hasTransferToken());
+    return note;
+}
+
+void tellOutcome(UserPrompt &prompt, TransferOutcome outcome)
+{
+    if (outcome == TransferOutcome::Sent)
+        prompt.ShowMessage(TransferOutcomeText(outcome));
+    else
+        prompt.ShowWarning(TransferOutcomeText(outcome));
 }
 
 } // namespace
@@ -72,6 +98,7 @@ CQuillmarkFileTransferSettingDlg::CQuillmarkFileTransferSettingDlg(SendFile send
     buttons->addWidget(save);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(tokenNote(this));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -102,15 +129,24 @@ void CQuillmarkFileTransferSettingDlg::OnOK()
         m_prompt.ShowWarning(text(kSaveFailedWarning));
         return;
     }
+    if (!hasTransferToken())
+        m_prompt.ShowWarning(text(kNoTransferTokenText));
     accept();
 }
 
 void CQuillmarkFileTransferSettingDlg::OnSendSelectedFile()
 {
+    const TransferTarget target{Address(), Port(), ReadTransferToken(QmkSettingFile())};
+    if (const std::optional<TransferOutcome> refused = RefusedTarget(target)) {
+        tellOutcome(m_prompt, *refused);
+        return;
+    }
     FileChoice choice;
     choice.start = CheckOutSubfolder(text(kIptFolder));
     choice.filter = text(kIptFileFilter);
     const QString path = m_prompt.ChooseFile(choice);
-    if (!path.isEmpty())
-        m_sendFile(path);
+    if (path.isEmpty())
+        return;
+    // The prompt outlives this dialog, which the user may close before the send ends.
+    m_sendFile(path, target, [&prompt = m_prompt](TransferOutcome outcome) { tellOutcome(prompt, outcome); });
 }
