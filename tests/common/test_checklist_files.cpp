@@ -1,61 +1,19 @@
 #include "common/datafile/data_file_key.h"
 #include "common/datafile/data_files.h"
-#include "common/platform/debug_log.h"
 #include "common/platform/profile_file.h"
 #include "common/version/file_version.h"
+#include "tests/support/captured_traces.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/sample_data_files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 namespace {
-
-// Collects what DebugLog writes to stderr while it lives.
-class CapturedTraces
-{
-public:
-    CapturedTraces()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-        m_wasEnabled = IsDebugLogEnabled();
-        SetDebugLogEnabled(true);
-    }
-    ~CapturedTraces() { restore(); }
-
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-        SetDebugLogEnabled(m_wasEnabled);
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-    bool m_wasEnabled = false;
-};
 
 const QString kPackageText =
     QStringLiteral("#HEADER_START\n2024-06-01\n#HEADER_END\n"
@@ -292,7 +250,7 @@ void TestChecklistFiles::refusedRowIsSkipped()
 
     CapturedTraces traces;
     const std::shared_ptr<const CFileLookupList> list = getterFor(name);
-    const QString written = traces.text();
+    const QString written = traces.Text();
     QVERIFY(list);
     QCOMPARE(written, trace + u"\n"_qs);
     QCOMPARE(list->GetTable(table)->GetRowCount(), 2);

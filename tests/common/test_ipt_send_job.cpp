@@ -1,15 +1,13 @@
 #include "common/transfer/file_transfer_header.h"
 #include "common/transfer/ipt_send_job.h"
+#include "tests/support/event_loop_gaps.h"
 #include "tests/support/loopback_console.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,23 +24,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The largest gap between the ticks of a 10 ms timer while the event loop runs for durationMs.
-qint64 largestTickGap(int durationMs)
-{
-    QTimer ticker;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 largest = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        largest = std::max(largest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    ticker.start(10);
-    QTest::qWait(durationMs);
-    return std::max(largest, clock.elapsed() - last);
 }
 
 } // namespace
@@ -142,7 +123,7 @@ private Q_SLOTS:
         QSignalSpy finished(&job, &IptSendJob::Finished);
         job.Start(path, {u"127.0.0.1"_s, console.Port(), kToken});
 
-        QVERIFY(largestTickGap(500) < 100);
+        QVERIFY(LargestTickGap(500) < 100);
         QCOMPARE(console.Accepted(), 1);
         QCOMPARE(finished.size(), 0);
         QVERIFY(finished.wait(5000));

@@ -6,18 +6,16 @@
 #include "common/platform/module_folder.h"
 #include "common/transfer/file_transfer_header.h"
 #include "tests/support/data_file_fixture.h"
+#include "tests/support/event_loop_gaps.h"
 #include "tests/support/loopback_console.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -61,23 +59,6 @@ void writeIpt(const QString &path, qsizetype productChars)
 QString statusText(const CQuillmarkAgentDlg &dialog)
 {
     return dialog.findChild<QLabel *>(u"1014"_s)->text();
-}
-
-// The largest gap between the ticks of a 10 ms timer while the event loop runs for durationMs.
-qint64 largestTickGap(int durationMs)
-{
-    QTimer ticker;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 largest = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        largest = std::max(largest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    ticker.start(10);
-    QTest::qWait(durationMs);
-    return std::max(largest, clock.elapsed() - last);
 }
 
 // The main dialog with its own sender, after a run whose file lies at iptFolder() + kRunFileName.
@@ -175,7 +156,7 @@ private Q_SLOTS:
         fixture.postSaveState(kSaveStateSaved);
 
         QTRY_COMPARE(console.Accepted(), 1);
-        const qint64 gap = largestTickGap(500);
+        const qint64 gap = LargestTickGap(500);
         QVERIFY2(gap < 100, qPrintable(u"largest gap %1 ms"_s.arg(gap)));
         QCOMPARE(statusText(fixture.dialog), kBefore);
     }
