@@ -9,8 +9,6 @@
 
 #include <QHash>
 
-#include <utility>
-
 namespace {
 
 constexpr int kCounterDigits = 3;
@@ -41,87 +39,21 @@ const QString kCaptionSeparator = QStringLiteral(" ");
 
 using RowsById = QHash<QString, size_t>;
 
-// One data row: a history row and the PC (SW export) or program (PC export) it names.
-struct HistoryLink
+// Appends each text to html as "<td>", text, "</td>".
+void appendCells(const QStringList &texts, QString &html)
 {
-    size_t installation = 0;
-    size_t partner = 0;
-};
-
-// The result's rows read once, and the history grouped once by the case-folded id of the
-// program (SW export) or PC (PC export) it belongs to, keeping only rows whose other id names a
-// PC (SW export) or program (PC export) exactly; each group in history order.
-class ExportSource
-{
-public:
-    ExportSource(const CFileRST &result, ExportKind kind);
-
-    // The data rows of the chosen table row, each row's cells in column order, HTML-escaped.
-    std::vector<QStringList> DataRows(int tableRow) const;
-
-private:
-    QString ownerId(size_t tableRow) const;
-    QStringList swCells(const ExportInstallation &row, const ExportPc &pc) const;
-    QStringList pcCells(const ExportInstallation &row, const ExportProgram &program) const;
-
-    ExportKind m_kind;
-    std::vector<ExportPc> m_pcs;
-    std::vector<ExportProgram> m_programs;
-    std::vector<ExportInstallation> m_history;
-    QHash<QString, std::vector<HistoryLink>> m_historyByOwner;
-};
-
-// The row of each id; of rows sharing an id the last counts.
-template <typename Row, typename IdOf> RowsById rowsById(const std::vector<Row> &rows, IdOf idOf)
-{
-    RowsById byId;
-    byId.reserve(static_cast<qsizetype>(rows.size()));
-    for (size_t row = 0; row < rows.size(); ++row)
-        byId.insert(idOf(rows[row]), row);
-    return byId;
-}
-
-ExportSource::ExportSource(const CFileRST &result, ExportKind kind)
-    : m_kind(kind),
-      m_pcs(ReadExportPcs(*result.UserInfo())),
-      m_programs(ReadExportPrograms(*result.SwList())),
-      m_history(ReadExportInstallations(*result.PcHistory()))
-{
-    const bool sw = kind == ExportKind::Sw;
-    const RowsById partners =
-        sw ? rowsById(m_pcs, [](const ExportPc &row) { return row.pc.id; })
-           : rowsById(m_programs, [](const ExportProgram &row) { return row.program.id; });
-    for (size_t at = 0; at < m_history.size(); ++at) {
-        const ReportInstallation &row = m_history[at].installation;
-        const auto partner = partners.constFind(sw ? row.userId : row.swId);
-        if (partner != partners.constEnd())
-            m_historyByOwner[(sw ? row.swId : row.userId).toCaseFolded()].push_back({at, partner.value()});
+    for (const QString &text : texts) {
+        html += kCellOpen;
+        html += text;
+        html += kCellClose;
     }
 }
 
-QString ExportSource::ownerId(size_t tableRow) const
+QString cellsHtml(const QStringList &texts)
 {
-    return m_kind == ExportKind::Sw ? m_programs[tableRow].program.id : m_pcs[tableRow].pc.id;
-}
-
-std::vector<QStringList> ExportSource::DataRows(int tableRow) const
-{
-    const size_t owners = m_kind == ExportKind::Sw ? m_programs.size() : m_pcs.size();
-    if (tableRow < 0 || static_cast<size_t>(tableRow) >= owners)
-        return {};
-    const auto group = m_historyByOwner.constFind(ownerId(static_cast<size_t>(tableRow)).toCaseFolded());
-    if (group == m_historyByOwner.constEnd())
-        return {};
-    std::vector<QStringList> rows;
-    rows.reserve(group->size());
-    for (const HistoryLink &link : *group) {
-        const ExportInstallation &row = m_history[link.installation];
-        QStringList cells = {IntToPaddedString(static_cast<int>(rows.size()) + 1, kCounterDigits)};
-        cells << (m_kind == ExportKind::Sw ? swCells(row, m_pcs[link.partner])
-                                           : pcCells(row, m_programs[link.partner]));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
+    QString html;
+    appendCells(texts, html);
+    return html;
 }
 
 QStringList installationCells(const ExportInstallation &row)
@@ -130,19 +62,132 @@ QStringList installationCells(const ExportInstallation &row)
             EscapeHtml(row.installation.serialNo)};
 }
 
-QStringList ExportSource::swCells(const ExportInstallation &row, const ExportPc &pc) const
+// The data rows of one program (SW export) or PC (PC export) but their counters: the cells of each
+// history row, between the cells of the PC (SW export) or program (PC export) it names. The cells
+// of all rows are one text, each row's ending at its end offset.
+struct HistoryGroupHtml
 {
-    QStringList cells = {EscapeHtml(pc.pc.groupName), EscapeHtml(pc.pc.userName), EscapeHtml(pc.pc.pcName),
-                         EscapeHtmlKeepingBreaks(ExportAddress(pc.pc.pcIp))};
-    return cells << installationCells(row) << ExportPcKindText(pc.pcKinds);
+    std::vector<size_t> partners;
+    std::vector<qsizetype> ends;
+    QString installations;
+
+    void Append(size_t partner, const QStringList &cells)
+    {
+        partners.push_back(partner);
+        appendCells(cells, installations);
+        ends.push_back(installations.size());
+    }
+};
+
+// The cells a partner puts before and after those of each of its history rows, escaped once.
+struct PartnerHtml
+{
+    QString lead;
+    QString tail;
+};
+
+PartnerHtml swPartner(const ExportPc &row)
+{
+    const ReportPc &pc = row.pc;
+    return {cellsHtml({EscapeHtml(pc.groupName), EscapeHtml(pc.userName), EscapeHtml(pc.pcName),
+                       EscapeHtmlKeepingBreaks(ExportAddress(pc.pcIp))}),
+            cellsHtml({ExportPcKindText(row.pcKinds)})};
 }
 
-QStringList ExportSource::pcCells(const ExportInstallation &row, const ExportProgram &program) const
+PartnerHtml pcPartner(const ExportProgram &row)
 {
-    const ReportProgram &p = program.program;
-    QStringList cells = {EscapeHtml(program.gubun), ExportTypeText(p.swType), EscapeHtml(p.company),
-                         EscapeHtml(p.product)};
-    return cells << installationCells(row) << EscapeHtml(ExportRemark(p.etc));
+    const ReportProgram &p = row.program;
+    return {cellsHtml({EscapeHtml(row.gubun), ExportTypeText(p.swType), EscapeHtml(p.company),
+                       EscapeHtml(p.product)}),
+            cellsHtml({EscapeHtml(ExportRemark(p.etc))})};
+}
+
+QString idOfPc(const ExportPc &row)
+{
+    return row.pc.id;
+}
+
+QString idOfProgram(const ExportProgram &row)
+{
+    return row.program.id;
+}
+
+// make(row) of each row, in order.
+template <typename Row, typename Make> auto mapRows(const std::vector<Row> &rows, Make make)
+{
+    std::vector<decltype(make(rows.front()))> made;
+    made.reserve(rows.size());
+    for (const Row &row : rows)
+        made.push_back(make(row));
+    return made;
+}
+
+// The row of each id; of rows sharing an id the last counts.
+template <typename Row> RowsById rowsById(const std::vector<Row> &rows, QString (*idOf)(const Row &))
+{
+    RowsById byId;
+    byId.reserve(static_cast<qsizetype>(rows.size()));
+    for (size_t row = 0; row < rows.size(); ++row)
+        byId.insert(idOf(rows[row]), row);
+    return byId;
+}
+
+// The result's rows read once, and the history grouped once by the case-folded id of the
+// program (SW export) or PC (PC export) it belongs to, keeping only rows whose other id names a
+// PC (SW export) or program (PC export) exactly; each group in history order. Every cell is escaped
+// and framed once, the history's in table order, so that a table joins ready texts.
+class ExportSource
+{
+public:
+    ExportSource(const CFileRST &result, ExportKind kind);
+
+    // Appends the data rows of the chosen table row to html.
+    void AppendDataRows(int tableRow, QString &html) const;
+
+private:
+    std::vector<QString> m_ownerIds;
+    std::vector<PartnerHtml> m_partners;
+    QHash<QString, HistoryGroupHtml> m_historyByOwner;
+};
+
+ExportSource::ExportSource(const CFileRST &result, ExportKind kind)
+{
+    const std::vector<ExportPc> pcs = ReadExportPcs(*result.UserInfo());
+    const std::vector<ExportProgram> programs = ReadExportPrograms(*result.SwList());
+    const bool sw = kind == ExportKind::Sw;
+    m_ownerIds = sw ? mapRows(programs, idOfProgram) : mapRows(pcs, idOfPc);
+    m_partners = sw ? mapRows(pcs, swPartner) : mapRows(programs, pcPartner);
+    const RowsById partners = sw ? rowsById(pcs, idOfPc) : rowsById(programs, idOfProgram);
+    for (const ExportInstallation &row : ReadExportInstallations(*result.PcHistory())) {
+        const ReportInstallation &installation = row.installation;
+        const auto partner = partners.constFind(sw ? installation.userId : installation.swId);
+        if (partner != partners.constEnd())
+            m_historyByOwner[(sw ? installation.swId : installation.userId).toCaseFolded()].Append(
+                partner.value(), installationCells(row));
+    }
+}
+
+void ExportSource::AppendDataRows(int tableRow, QString &html) const
+{
+    if (tableRow < 0 || static_cast<size_t>(tableRow) >= m_ownerIds.size())
+        return;
+    const auto group = m_historyByOwner.constFind(m_ownerIds[static_cast<size_t>(tableRow)].toCaseFolded());
+    if (group == m_historyByOwner.constEnd())
+        return;
+    qsizetype start = 0;
+    for (size_t row = 0; row < group->partners.size(); ++row) {
+        const PartnerHtml &partner = m_partners[group->partners[row]];
+        html += kRowOpen;
+        html += kCellOpen;
+        html += IntToPaddedString(static_cast<int>(row) + 1, kCounterDigits);
+        html += kCellClose;
+        html += partner.lead;
+        html += QStringView(group->installations).sliced(start, group->ends[row] - start);
+        start = group->ends[row];
+        html += partner.tail;
+        html += kRowClose;
+        html += kLineEnd;
+    }
 }
 
 QString captionBlock(qsizetype columns, const QString &caption)
@@ -171,17 +216,16 @@ QString row(const QStringList &texts, QStringView cellOpen, QStringView lineEnd)
     return html;
 }
 
-QString exportTable(const ExportSource &source, int tableRow, const QString &caption,
-                    const QString &columnText)
+// Appends the table of the chosen row, with its caption block, to html.
+void appendExportTable(const ExportSource &source, int tableRow, const QString &caption,
+                       const QString &columnText, QString &html)
 {
     const QStringList names = SplitString(columnText, kColumnSeparator);
-    QString html = captionBlock(names.size(), caption);
+    html += captionBlock(names.size(), caption);
     html += kTableOpen;
     html += row(names, kHeaderCellOpen, {});
-    for (const QStringList &cells : source.DataRows(tableRow))
-        html += row(cells, kCellOpen, kLineEnd);
+    source.AppendDataRows(tableRow, html);
     html += kTableClose;
-    return html;
 }
 
 } // namespace
@@ -204,11 +248,22 @@ ExportChoice ExportChoiceOf(ExportKind kind, const QStringList &listCells)
 QString BuildExportTable(const CFileRST &result, int tableRow, const QString &caption,
                          const QString &columnText)
 {
-    return exportTable(ExportSource(result, ExportKindOf(columnText)), tableRow, caption, columnText);
+    QString html;
+    appendExportTable(ExportSource(result, ExportKindOf(columnText)), tableRow, caption, columnText, html);
+    return html;
 }
 
 QString BuildExport(const CFileRST &result, const QString &title, const QString &columnText,
                     const std::vector<ExportChoice> &choices)
+{
+    QString html;
+    BuildExportInParts(result, title, columnText, choices, [&html](const QString &part) { html += part; });
+    return html;
+}
+
+void BuildExportInParts(const CFileRST &result, const QString &title, const QString &columnText,
+                        const std::vector<ExportChoice> &choices,
+                        const std::function<void(const QString &part)> &consume)
 {
     const ExportSource source(result, ExportKindOf(columnText));
     QString html;
@@ -216,7 +271,10 @@ QString BuildExport(const CFileRST &result, const QString &title, const QString 
     html += kTitleOpen;
     html += title;
     html += kTitleClose;
-    for (const ExportChoice &choice : choices)
-        html += exportTable(source, choice.tableRow, choice.caption, columnText);
-    return html;
+    consume(html);
+    for (const ExportChoice &choice : choices) {
+        html.resize(0);
+        appendExportTable(source, choice.tableRow, choice.caption, columnText, html);
+        consume(html);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class CFileRST;
@@ -49,3 +50,8 @@ QString BuildExportTable(const CFileRST &result, int tableRow, const QString &ca
 // order. The history is grouped once for all choices, so the time is linear in the result's size.
 QString BuildExport(const CFileRST &result, const QString &title, const QString &columnText,
                     const std::vector<ExportChoice> &choices);
+// BuildExport handed to consume in parts that join to it (the head with the title block, then each
+// table), so that a writer never holds the whole page as one text.
+void BuildExportInParts(const CFileRST &result, const QString &title, const QString &columnText,
+                        const std::vector<ExportChoice> &choices,
+                        const std::function<void(const QString &part)> &consume);

@@ -36,8 +36,11 @@ QString WriteExport(const CFileRST &result, const QString &folder, const QString
                     const QDateTime &localTime)
 {
     QString path = ExportFilePath(folder, title, localTime);
+    QByteArray bytes;
+    BuildExportInParts(result, title, columnText, choices,
+                       [&bytes](const QString &part) { bytes += ToCp949Html(part); });
     QString error;
-    if (!WriteFileAtomically(path, ToCp949Html(BuildExport(result, title, columnText, choices)), &error)) {
+    if (!WriteFileAtomically(path, bytes, &error)) {
         DebugLog(kWriteFailTrace + path + kTraceSeparator + error);
         return {};
     }
