@@ -47,7 +47,6 @@ QString GetExternalIpText(const QString &url)
     options.connectTimeout = 5000ms;
     options.totalTimeout = 5000ms;
     options.maxBodyBytes = kMaxReplyBytes;
-    options.systemProxy = true;
     const HttpGetResult result = HttpGet(url, options);
     return kExternalIpPrefix + (result.ok() ? ExternalAddressOfReply(result.body) : QString());
 }

@@ -16,6 +16,6 @@ QString ExternalAddressOfReply(const QByteArray &body);
 
 // kExternalIpPrefix followed by the address that the service at url (http or https) answers, or
 // kExternalIpPrefix alone when url is empty, the request fails (connect at most 5 s, 5 s in all, a
-// body of at most 256 bytes, through the system's proxy: HttpGetOptions::systemProxy) or the reply
+// body of at most 256 bytes, through the system's proxy as HttpGet asks) or the reply
 // is no address. Blocks as HttpGet does.
 QString GetExternalIpText(const QString &url);

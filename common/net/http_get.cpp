@@ -235,10 +235,7 @@ HttpGetResult HttpGet(const QString &url, const HttpGetOptions &options)
         return Failure(kHttpErrorCannotConnect, QStringLiteral("offline"));
 
     QNetworkAccessManager manager;
-    if (options.systemProxy)
-        manager.setProxyFactory(new SystemProxyFactory); // the manager owns it
-    else
-        manager.setProxy(QNetworkProxy::NoProxy);
+    manager.setProxyFactory(new SystemProxyFactory); // the manager owns it
     const std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url.trimmed())));
     reply->setReadBufferSize(kReadBufferBytes);
     Transfer transfer(*reply, options);

@@ -19,10 +19,6 @@ struct HttpGetOptions
     std::chrono::milliseconds totalTimeout{15000};
     // A body (announced or received) larger than this fails with kHttpErrorReplyTooLarge.
     qint64 maxBodyBytes = kHttpTextMaxBytes;
-    // Through the proxy of the system's configuration (on Linux the desktop's proxy settings, else
-    // the variables http_proxy, https_proxy and no_proxy), asked for each host of the request and
-    // its redirects; never for this machine. Otherwise no proxy.
-    bool systemProxy = false;
     // Called on the calling thread as the body arrives, with the bytes received and the length the
     // server announced (-1 when it announced none); returning false stops the request
     // (kHttpErrorCancelled).
@@ -47,7 +43,9 @@ struct HttpGetResult
 // a QThread or another thread).
 //
 // https always verifies the server's certificate chain and name; a failed check fails the request
-// (kHttpErrorSecureFailure). A proxy only as options.systemProxy says; redirects are followed only
+// (kHttpErrorSecureFailure). Every request goes through the proxy of the system's configuration (on Linux the
+// desktop's proxy settings, else the variables http_proxy, https_proxy and no_proxy), asked for each
+// host of the request and its redirects, never for this machine; redirects are followed only
 // to the same or a safer scheme, at most five times. When the machine has no network connection
 // (HasNetworkConnection), a request to a host other than this machine fails at once with
 // kHttpErrorCannotConnect.

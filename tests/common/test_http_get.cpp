@@ -66,8 +66,8 @@ private Q_SLOTS:
     void offlineMachineAsksNoRemoteHost();
     void progressCanStopTheRequest();
     void worksFromAWorkerThread();
-    void systemProxyCarriesTheRequestWhenAsked_data();
-    void systemProxyCarriesTheRequestWhenAsked();
+    void systemProxyCarriesTheRequest_data();
+    void systemProxyCarriesTheRequest();
 };
 
 void TestHttpGet::splitsUrls_data()
@@ -329,38 +329,30 @@ void TestHttpGet::worksFromAWorkerThread()
     QCOMPARE(result.body, Pattern(200000));
 }
 
-void TestHttpGet::systemProxyCarriesTheRequestWhenAsked_data()
+void TestHttpGet::systemProxyCarriesTheRequest_data()
 {
-    QTest::addColumn<bool>("systemProxy");
     QTest::addColumn<bool>("remote");
-    QTest::addColumn<bool>("answered");
     QTest::addColumn<QStringList>("requests");
     const QString remoteTarget = u"http://ip-echo.test/ip"_s;
-    QTest::newRow("asked, remote host: through the proxy")
-        << true << true << true << QStringList{remoteTarget};
-    QTest::newRow("not asked: no proxy") << false << true << false << QStringList{};
-    QTest::newRow("asked, this machine: direct") << true << false << true << QStringList{u"/ip"_s};
+    QTest::newRow("remote host: through the proxy") << true << QStringList{remoteTarget};
+    QTest::newRow("this machine: direct") << false << QStringList{u"/ip"_s};
 }
 
 // The system's configuration on Linux without a desktop is the proxy variables: a loopback server
 // named in http_proxy sees the request in the proxy's form, with the whole address as its target.
-void TestHttpGet::systemProxyCarriesTheRequestWhenAsked()
+void TestHttpGet::systemProxyCarriesTheRequest()
 {
-    QFETCH(bool, systemProxy);
     QFETCH(bool, remote);
     SetNetworkStateProbe([] { return true; });
     LoopbackHttpServer proxy;
     proxy.SetReply(u"http://ip-echo.test/ip"_s, LoopbackHttpServer::Body("203.0.113.7"));
     proxy.SetReply(u"/ip"_s, LoopbackHttpServer::Body("203.0.113.7"));
     qputenv("http_proxy", proxy.BaseUrl().toUtf8());
-    HttpGetOptions options = ShortLimits();
-    options.systemProxy = systemProxy;
-
     const HttpGetResult result =
-        HttpGet(remote ? u"http://ip-echo.test/ip"_s : proxy.BaseUrl() + u"/ip"_s, options);
+        HttpGet(remote ? u"http://ip-echo.test/ip"_s : proxy.BaseUrl() + u"/ip"_s, ShortLimits());
     qunsetenv("http_proxy");
-    QTEST(result.ok(), "answered");
-    QCOMPARE(result.body, result.ok() ? QByteArray("203.0.113.7") : QByteArray());
+    QVERIFY(result.ok());
+    QCOMPARE(result.body, QByteArray("203.0.113.7"));
     QTEST(proxy.Requests(), "requests");
 }
 
