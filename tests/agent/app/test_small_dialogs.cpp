@@ -62,7 +62,7 @@ private Q_SLOTS:
 void TestSmallDialogs::userDialog()
 {
     ScriptedPrompt prompt;
-    CUserDlg dialog(suggested(), {u"C:\\"_qs, u"D:\\"_qs, u"E:\\"_qs}, prompt);
+    agent::CUserDlg dialog(suggested(), {u"C:\\"_qs, u"D:\\"_qs, u"E:\\"_qs}, prompt);
     QCOMPARE(dialog.objectName(), QString::number(kIddUserDlg));
     QCOMPARE(control<QLineEdit>(dialog, kIdcUserPcName)->text(), u"PC-01"_qs);
     QCOMPARE(control<QComboBox>(dialog, kIdcUserPcKind)->currentText(), u"조립"_qs);

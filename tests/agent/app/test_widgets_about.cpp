@@ -32,7 +32,7 @@ void TestWidgetsAbout::showsVersions()
     QFETCH(QString, checklistDate);
 
     QCoreApplication::setApplicationVersion(programVersion);
-    CAboutDlg dialog(checklistVersion, checklistDate);
+    agent::CAboutDlg dialog(checklistVersion, checklistDate);
     const auto shown = [&dialog](const char *name) {
         const auto *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
         return label && label->textFormat() == Qt::PlainText ? label->text() : u"(not plain text)"_qs;

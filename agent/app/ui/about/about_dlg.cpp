@@ -20,6 +20,8 @@ QString OrDash(const QString &text)
 
 } // namespace
 
+namespace agent {
+
 CAboutDlg::CAboutDlg(const QString &checklistVersion, const QString &checklistDate, QWidget *parent)
     : QDialog(parent)
 {
@@ -70,3 +72,5 @@ QLabel *CAboutDlg::valueLabel(const QString &objectName, const QString &value)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+} // namespace agent

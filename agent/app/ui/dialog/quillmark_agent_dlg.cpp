@@ -83,7 +83,7 @@ CQuillmarkAgentDlg::CQuillmarkAgentDlg(QWidget *parent, UserPrompt *prompt)
       m_checklistUpdater(runDownloadDialog),
       m_userDataSource(
           [this](const UserData &suggested, const QStringList &drives) -> std::optional<UserData> {
-              CUserDlg user(suggested, drives, *m_prompt, this);
+              agent::CUserDlg user(suggested, drives, *m_prompt, this);
               if (user.exec() != QDialog::Accepted)
                   return std::nullopt;
               return user.Result();
@@ -245,7 +245,7 @@ void CQuillmarkAgentDlg::createActions()
 void CQuillmarkAgentDlg::OnAbout()
 {
     const ChecklistVersionInfo checklist = CurrentChecklistVersion();
-    CAboutDlg about(checklist.version, checklist.date, this);
+    agent::CAboutDlg about(checklist.version, checklist.date, this);
     about.exec();
 }
 

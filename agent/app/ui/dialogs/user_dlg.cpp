@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace agent {
+
 CUserDlg::CUserDlg(const UserData &suggested, const QStringList &drives, UserPrompt &prompt, QWidget *parent)
     : QDialog(parent),
       m_prompt(prompt),
@@ -55,3 +57,5 @@ void CUserDlg::accept()
     }
     QDialog::accept();
 }
+
+} // namespace agent

@@ -8,6 +8,9 @@ class UserPrompt;
 class QListWidget;
 class UserDataForm;
 
+// In namespace agent: the console has a CUserDlg of its own (see about_dlg.h).
+namespace agent {
+
 // The user data of a software inspection (dialog kIddUserDlg): the fields of UserDataForm and the
 // drives of the inspected system to walk, all checked at first. OK is refused, with the reason told
 // through the prompt, until CheckUserDrives accepts the input. GUI thread only.
@@ -33,3 +36,5 @@ private:
     UserDataForm *m_form;
     QListWidget *m_drives;
 };
+
+} // namespace agent

@@ -68,9 +68,13 @@ public:
     void SetMergeRunner(MergeRunner runner) { m_mergeRunner = std::move(runner); }
     // command is enabled while rule says so (asked by UpdateCommandStates).
     void SetEnabledRule(int command, const EnabledRule &rule);
-    // The file server's command kFileServerCommand (disabled while none is set), and what closing
-    // the frame does to a running server.
-    void SetFileServerToggle(std::function<void()> toggle) { m_fileServerToggle = std::move(toggle); }
+    // The file server's command kFileServerCommand (disabled while none is set; enabled at once when
+    // one is), and what closing the frame does to a running server.
+    void SetFileServerToggle(std::function<void()> toggle)
+    {
+        m_fileServerToggle = std::move(toggle);
+        UpdateCommandStates();
+    }
     void SetServerStop(std::function<void()> stop) { m_serverStop = std::move(stop); }
     // Told true when the first result document opens and false when the last one closes. (The
     // result search dialog follows IsRstFrameActive instead.)

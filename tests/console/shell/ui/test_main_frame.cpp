@@ -164,6 +164,7 @@ private Q_SLOTS:
     void droppedFilesOpen();
     void recentFilesOpenAgain();
     void fileServerCommandFollowsItsHook();
+    void fileServerCommandWorksOnceItsHookIsSet();
     void frameWithFilledPanes();
 
 private:
@@ -527,6 +528,18 @@ void TestMainFrame::fileServerCommandFollowsItsHook()
     int toggles = 0;
     frame->SetFileServerToggle([&toggles] { ++toggles; });
     frame->UpdateCommandStates();
+    QVERIFY(frame->Command(kFileServerCommand)->isEnabled());
+    frame->Command(kFileServerCommand)->trigger();
+    QCOMPARE(toggles, 1);
+}
+
+// The console sets the hook after making the frame: the toolbar button works from then on, before
+// the frame was ever activated.
+void TestMainFrame::fileServerCommandWorksOnceItsHookIsSet()
+{
+    const auto frame = makeFrame();
+    int toggles = 0;
+    frame->SetFileServerToggle([&toggles] { ++toggles; });
     QVERIFY(frame->Command(kFileServerCommand)->isEnabled());
     frame->Command(kFileServerCommand)->trigger();
     QCOMPARE(toggles, 1);
