@@ -164,3 +164,8 @@ void CheckExecutable(const ScanContext &context, const FolderEntry &file)
         AddFinding(context, row, *context.files.userChecklist->CheckList(), kKindUserProgram,
                    fields ? fields->product : QString(), DescribeFoundFile(context.system, file, sha1));
 }
+
+ExaminedFileTest ExaminedExecutables(const ScanOptions &options)
+{
+    return options.precise ? nullptr : IsExeStoredName;
+}

@@ -28,9 +28,11 @@ bool isFirstOrSecondLevel(const QString &path)
 
 } // namespace
 
-FontExeSearch::FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system)
+FontExeSearch::FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system,
+                             ExaminedFileTest examined)
     : DeepSearch(system), m_state(state), m_checkFile(std::move(checkFile))
 {
+    SetExaminedFiles(examined);
 }
 
 bool FontExeSearch::OnFile(const FolderEntry &file)

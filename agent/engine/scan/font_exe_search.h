@@ -17,7 +17,9 @@ public:
     using FileCheck = std::function<void(const FolderEntry &file)>;
 
     // state and system (nullptr: the process-wide inspected system) must outlive the walker.
-    FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system = nullptr);
+    // examined: the files whose facts checkFile reads (nullptr: every file; see SetExaminedFiles).
+    FontExeSearch(ScanRunState &state, FileCheck checkFile, const TargetSystem *system = nullptr,
+                  ExaminedFileTest examined = nullptr);
 
     // False (and the walk stops) when the run is stopped. Otherwise posts the file's name as
     // status (kMsgProgress, step 0) when 3000 ms have passed since the last one, checks the file,

@@ -169,7 +169,8 @@ void WalkDrives(const ScanContext &context)
     for (const QChar letter : state.DriveLetters()) {
         state.PostStatus(u"%1 드라이브 검사 시작."_s.arg(letter));
         FontExeSearch walker(
-            state, [&context](const FolderEntry &file) { CheckExecutable(context, file); }, &context.system);
+            state, [&context](const FolderEntry &file) { CheckExecutable(context, file); }, &context.system,
+            ExaminedExecutables(options));
         walker.Search(QString(letter) + u":\\"_s);
         state.PostStatus(u"%1 드라이브 검사 완료."_s.arg(letter));
     }

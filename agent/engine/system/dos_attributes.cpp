@@ -3,7 +3,14 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,15 +59,38 @@ std::optional<quint32> binaryRecord(QByteArrayView value, qsizetype offset)
     }
 }
 
-using GetXattr = ssize_t (*)(const char *path, const char *name, void *value, size_t size);
+constexpr size_t kValueSize = 256;
 
-std::optional<quint32> dosAttributesVia(GetXattr read, const QString &hostPath)
+std::optional<quint32> parsedValue(const char *value, ssize_t size)
 {
-    char value[256];
-    const ssize_t size = read(QFile::encodeName(hostPath).constData(), kXattrName, value, sizeof value);
     if (size <= 0)
         return std::nullopt;
     return ParseDosAttributes(QByteArrayView(value, size));
+}
+
+// getxattrat (Linux 6.13): the attribute of a name relative to a folder, in one lookup.
+constexpr long kGetXattrAt = 464;
+struct XattrArgs
+{
+    quint64 value;
+    quint32 size;
+    quint32 flags;
+};
+
+ssize_t getXattrAt(int folderFd, const char *name, char *value)
+{
+    XattrArgs args{reinterpret_cast<quintptr>(value), kValueSize, 0};
+    return syscall(kGetXattrAt, folderFd, name, AT_SYMLINK_NOFOLLOW, kXattrName, &args, sizeof args);
+}
+
+// Older kernels: the same entry reached through the folder's descriptor in /proc.
+ssize_t getXattrThroughProc(int folderFd, const char *name, char *value)
+{
+    char path[4096];
+    const int length = std::snprintf(path, sizeof path, "/proc/self/fd/%d/%s", folderFd, name);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof path)
+        return -1;
+    return lgetxattr(path, kXattrName, value, kValueSize);
 }
 
 } // namespace
@@ -78,10 +108,24 @@ std::optional<quint32> ParseDosAttributes(QByteArrayView value)
 
 std::optional<quint32> ReadDosAttributes(const QString &hostPath)
 {
-    return dosAttributesVia(getxattr, hostPath);
+    char value[kValueSize];
+    return parsedValue(value,
+                       getxattr(QFile::encodeName(hostPath).constData(), kXattrName, value, kValueSize));
 }
 
-std::optional<quint32> ReadDosAttributesNoFollow(const QString &hostPath)
+std::optional<quint32> ReadDosAttributesAt(int folderFd, const char *name, bool *unsupported)
 {
-    return dosAttributesVia(lgetxattr, hostPath);
+    static std::atomic<bool> withoutGetXattrAt = false;
+    char value[kValueSize];
+    ssize_t size = -1;
+    if (!withoutGetXattrAt.load(std::memory_order_relaxed)) {
+        size = getXattrAt(folderFd, name, value);
+        if (size < 0 && errno == ENOSYS)
+            withoutGetXattrAt.store(true, std::memory_order_relaxed);
+    }
+    if (withoutGetXattrAt.load(std::memory_order_relaxed))
+        size = getXattrThroughProc(folderFd, name, value);
+    if (unsupported && size < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP))
+        *unsupported = true;
+    return parsedValue(value, size);
 }

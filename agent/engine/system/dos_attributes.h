@@ -16,5 +16,7 @@ std::optional<quint32> ParseDosAttributes(QByteArrayView value);
 // The DOS attributes of the file at hostPath (links followed); nullopt when it has none.
 std::optional<quint32> ReadDosAttributes(const QString &hostPath);
 
-// The same for the file at hostPath itself: a link there is not followed.
-std::optional<quint32> ReadDosAttributesNoFollow(const QString &hostPath);
+// The DOS attributes of the entry name (as stored) of the open folder folderFd, a link not
+// followed; nullopt when it has none. *unsupported (when given) is set when the file system of the
+// entry keeps no user extended attributes at all.
+std::optional<quint32> ReadDosAttributesAt(int folderFd, const char *name, bool *unsupported = nullptr);

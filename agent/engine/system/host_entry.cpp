@@ -25,22 +25,27 @@ bool isPlainFileOrFolder(const struct statx &info)
     return S_ISREG(info.stx_mode) || S_ISDIR(info.stx_mode);
 }
 
-// The entry of what info describes; linked: the path it was reached by is a link.
-FolderEntry entryOf(const QString &hostPath, const struct statx &info, bool linked,
+quint32 dosPart(std::optional<quint32> dos, bool folder)
+{
+    return dos ? *dos & ~kFileSystemAttributes : (folder ? 0 : kFileAttributeArchive);
+}
+
+// The entry of what info describes; linked: the path it was reached by is a link; dotName: its
+// name begins with ".".
+FolderEntry entryOf(const QString &hostPath, const struct statx &info, bool linked, bool dotName,
                     std::optional<quint32> dos)
 {
     FolderEntry entry;
     entry.hostPath = hostPath;
     const bool folder = S_ISDIR(info.stx_mode);
-    entry.attributes = dos ? *dos & ~kFileSystemAttributes : (folder ? 0 : kFileAttributeArchive);
+    entry.attributes = dosPart(dos, folder);
     if (folder)
         entry.attributes |= kFileAttributeDirectory;
     if (linked)
         entry.attributes |= kFileAttributeReparsePoint;
     if (!folder && !(info.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
         entry.attributes |= kFileAttributeReadOnly;
-    const QString name = hostPath.section(QLatin1Char('/'), -1);
-    if (name.startsWith(QLatin1Char('.')))
+    if (dotName)
         entry.attributes |= kFileAttributeHidden;
     entry.size = folder ? 0 : static_cast<qint64>(info.stx_size);
     entry.lastAccessTime = static_cast<std::time_t>(info.stx_atime.tv_sec);
@@ -60,7 +65,8 @@ std::optional<FolderEntry> ReadHostEntry(const QString &hostPath)
     const std::optional<struct statx> info = linked ? statxOf(AT_FDCWD, path.constData(), 0) : link;
     if (!info || !isPlainFileOrFolder(*info))
         return std::nullopt;
-    return entryOf(hostPath, *info, linked, ReadDosAttributes(hostPath));
+    const bool dotName = hostPath.section(QLatin1Char('/'), -1).startsWith(QLatin1Char('.'));
+    return entryOf(hostPath, *info, linked, dotName, ReadDosAttributes(hostPath));
 }
 
 std::optional<FolderEntry> ReadHostEntryAt(int folderFd, const QByteArray &name, const QString &hostPath)
@@ -68,5 +74,12 @@ std::optional<FolderEntry> ReadHostEntryAt(int folderFd, const QByteArray &name,
     const std::optional<struct statx> info = statxOf(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW);
     if (!info || !isPlainFileOrFolder(*info))
         return std::nullopt;
-    return entryOf(hostPath, *info, false, ReadDosAttributesNoFollow(hostPath));
+    return entryOf(hostPath, *info, false, name.startsWith('.'),
+                   ReadDosAttributesAt(folderFd, name.constData()));
+}
+
+quint32 ListedEntryAttributes(std::optional<quint32> dos, bool folder, const QByteArray &name)
+{
+    return dosPart(dos, folder) | (folder ? kFileAttributeDirectory : 0)
+           | (name.startsWith('.') ? kFileAttributeHidden : 0);
 }

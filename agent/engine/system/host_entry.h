@@ -17,3 +17,8 @@ std::optional<FolderEntry> ReadHostEntry(const QString &hostPath);
 // lies: one lookup in the folder instead of several from the root. A link is not followed:
 // nullopt for a link as for a device.
 std::optional<FolderEntry> ReadHostEntryAt(int folderFd, const QByteArray &name, const QString &hostPath);
+
+// The attributes of a file or folder of a listing whose facts are not read: its DOS attributes dos
+// (nullopt: none; a file then is archive only), folder, and hidden for a name beginning with "."
+// (not read-only, which needs its rights).
+quint32 ListedEntryAttributes(std::optional<quint32> dos, bool folder, const QByteArray &name);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -72,6 +73,9 @@ std::optional<QString> StoredName(const QByteArray &raw)
 {
     if (raw == "." || raw == "..")
         return std::nullopt;
+    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char byte) { return (byte & 0x80) == 0; });
+    if (ascii) // text as it stands: the way back to bytes gives them again
+        return QString::fromLatin1(raw);
     QString name = QFile::decodeName(raw);
     if (QFile::encodeName(name) != raw)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "agent/engine/system/path_mapper.h"
 
+#include "agent/engine/system/dos_attributes.h"
 #include "agent/engine/system/host_entry.h"
 #include "agent/engine/system/host_path.h"
 #include "agent/engine/system/windows_path.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <dirent.h>
@@ -85,17 +87,6 @@ QString joinWindows(const QString &folder, const QString &name)
     return folder + QLatin1Char('\\') + name;
 }
 
-using FolderStream = std::unique_ptr<DIR, int (*)(DIR *)>;
-
-// The folder open as folderFd, which it then owns (closed also when it cannot be read).
-FolderStream streamOf(int folderFd)
-{
-    FolderStream stream(fdopendir(folderFd), closedir);
-    if (!stream)
-        close(folderFd);
-    return stream;
-}
-
 // path opened with flags when none of its components is a link; -1 otherwise, and where the
 // kernel cannot tell (the caller then resolves component by component).
 int openWithoutLinks(const QString &path, int flags)
@@ -107,9 +98,32 @@ int openWithoutLinks(const QString &path, int flags)
         syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
 }
 
-bool isLinkEntry(const dirent &item, const QString &hostPath)
+// The d_type of the entry raw of the open folder folderFd, for a file system whose listing gives
+// none; DT_UNKNOWN when it cannot be read.
+unsigned char entryTypeAt(int folderFd, const QByteArray &raw)
 {
-    return item.d_type == DT_LNK || (item.d_type == DT_UNKNOWN && IsHostLink(hostPath));
+    struct stat info = {};
+    if (fstatat(folderFd, raw.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    return S_ISLNK(info.st_mode)   ? DT_LNK
+           : S_ISDIR(info.st_mode) ? DT_DIR
+           : S_ISREG(info.st_mode) ? DT_REG
+                                   : DT_UNKNOWN;
+}
+
+// The entry raw of the open folder folderFd without its facts (ListedEntryAttributes). Files of a
+// folder whose file system keeps no user extended attributes (*withoutDosAttributes, set by the
+// first file that says so) are not asked for them.
+FolderEntry unreadEntry(int folderFd, const QByteArray &raw, bool folder, bool &withoutDosAttributes)
+{
+    std::optional<quint32> dos;
+    if (folder)
+        dos = ReadDosAttributesAt(folderFd, raw.constData());
+    else if (!withoutDosAttributes)
+        dos = ReadDosAttributesAt(folderFd, raw.constData(), &withoutDosAttributes);
+    FolderEntry entry;
+    entry.attributes = ListedEntryAttributes(dos, folder, raw);
+    return entry;
 }
 
 // The entry of folder named name in any case: the exact name first, else the first match in
@@ -351,42 +365,94 @@ std::optional<FolderEntry> PathMapper::readLinkEntry(const QString &linkPath, co
     return entry;
 }
 
-std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsFolder) const
+std::optional<std::pair<int, QString>> PathMapper::openChild(const OpenHostFolder &parent,
+                                                             const QString &name)
 {
-    const std::optional<std::pair<int, QString>> folder = openFolder(windowsFolder);
-    if (!folder)
+    const int fd = openat(parent.Descriptor(), QFile::encodeName(name).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    const FolderStream dir = streamOf(folder->first);
-    if (!dir)
+    return std::pair(fd, JoinHostPath(parent.HostPath(), name));
+}
+
+std::optional<FolderEntry> PathMapper::listedEntry(ListingScope &scope, const QByteArray &raw,
+                                                   unsigned char type) const
+{
+    const std::optional<QString> name = StoredName(raw);
+    if (!name) {
+        if (raw != "." && raw != "..")
+            TraceInvalidName(scope.windowsBase, raw);
         return std::nullopt;
-    const QString &folderPath = folder->second;
-    const QString windowsBase = windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder;
-    QList<FolderEntry> entries;
-    while (const dirent *item = readdir(dir.get())) {
-        const QByteArray raw(item->d_name);
-        const std::optional<QString> name = StoredName(raw);
-        if (!name) {
-            if (raw != "." && raw != "..")
-                TraceInvalidName(windowsBase, raw);
-            continue;
-        }
-        if (!isWindowsName(*name))
-            continue;
-        const QString hostPath = JoinHostPath(folderPath, *name);
-        const bool link = isLinkEntry(*item, hostPath);
-        std::optional<FolderEntry> entry =
-            link ? readLinkEntry(hostPath, folderPath) : ReadHostEntryAt(dirfd(dir.get()), raw, hostPath);
+    }
+    if (!isWindowsName(*name))
+        return std::nullopt;
+    if (type == DT_UNKNOWN)
+        type = entryTypeAt(scope.fd, raw);
+    const bool folder = type == DT_DIR;
+    const bool examined = !scope.examined || (type == DT_REG && scope.examined(raw));
+    std::optional<FolderEntry> entry;
+    if (type == DT_LNK) {
+        entry = readLinkEntry(JoinHostPath(scope.hostPath, *name), scope.hostPath);
+    } else if (folder || type == DT_REG) {
+        const QString hostPath = folder || examined ? JoinHostPath(scope.hostPath, *name) : QString();
         // Another inspected folder (the prefix in a shell folder that leads to the home) is walked
         // by its own path.
-        if (!entry || (!link && isRegionRoot(hostPath)))
-            continue;
-        entry->name = *name;
-        entry->windowsPath = joinWindows(windowsBase, *name);
-        entries.append(std::move(*entry));
+        if (folder && isRegionRoot(hostPath))
+            return std::nullopt;
+        entry = examined ? ReadHostEntryAt(scope.fd, raw, hostPath)
+                         : unreadEntry(scope.fd, raw, folder, scope.withoutDosAttributes);
+        if (entry)
+            entry->hostPath = hostPath;
     }
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
+    if (!entry)
+        return std::nullopt;
+    entry->name = *name;
+    if (folder || examined || type == DT_LNK)
+        entry->windowsPath = joinWindows(scope.windowsBase, *name);
+    return entry;
+}
+
+std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsFolder) const
+{
+    std::optional<WalkListing> listing = ListWalkFolder(windowsFolder, nullptr, QString(), nullptr);
+    if (!listing)
+        return std::nullopt;
+    return std::move(listing->entries);
+}
+
+std::optional<WalkListing> PathMapper::ListWalkFolder(const QString &windowsFolder,
+                                                      const OpenHostFolder *parent, const QString &name,
+                                                      ExaminedFileTest examined) const
+{
+    std::optional<std::pair<int, QString>> opened = parent ? openChild(*parent, name) : std::nullopt;
+    if (!opened)
+        opened = openFolder(windowsFolder);
+    if (!opened)
+        return std::nullopt;
+    DIR *stream = fdopendir(opened->first);
+    if (!stream) {
+        close(opened->first);
+        return std::nullopt;
+    }
+    auto folder = std::make_shared<const OpenHostFolder>(stream, opened->second);
+    ListingScope scope{folder->Descriptor(), folder->HostPath(),
+                       windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder,
+                       examined};
+    WalkListing listing;
+    bool holdsFolders = false;
+    while (const dirent *item = readdir(stream)) {
+        std::optional<FolderEntry> entry = listedEntry(
+            scope, QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name))), item->d_type);
+        if (!entry)
+            continue;
+        holdsFolders = holdsFolders || entry->IsFolder();
+        listing.entries.append(std::move(*entry));
+    }
+    std::sort(listing.entries.begin(), listing.entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
         const int order = a.name.compare(b.name, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.name < b.name;
     });
-    return entries;
+    if (holdsFolders)
+        listing.folder = std::move(folder);
+    return listing;
 }

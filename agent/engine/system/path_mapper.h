@@ -2,6 +2,7 @@
 
 #include "agent/engine/system/folder_entry.h"
 #include "agent/engine/system/shell_folder_links.h"
+#include "agent/engine/system/walk_listing.h"
 
 #include <QList>
 #include <QMap>
@@ -51,7 +52,22 @@ public:
     // of another inspected folder, devices and pipes. nullopt when the folder cannot be read.
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const;
 
+    // ListFolder for a walk (TargetSystem::ListWalkFolder): the folder name of parent's listing is
+    // opened relative to it where it can be, and only the files that examined accepts get their facts.
+    std::optional<WalkListing> ListWalkFolder(const QString &windowsFolder, const OpenHostFolder *parent,
+                                              const QString &name, ExaminedFileTest examined) const;
+
 private:
+    // One folder being listed.
+    struct ListingScope
+    {
+        int fd;
+        QString hostPath;
+        QString windowsBase;
+        ExaminedFileTest examined;
+        bool withoutDosAttributes = false; // its file system keeps none
+    };
+
     struct Resolved
     {
         QString hostPath;
@@ -72,6 +88,12 @@ private:
     std::optional<Resolved> resolveEach(const Located &located) const;
     // The open folder at windowsFolder (a descriptor) and its host path.
     std::optional<std::pair<int, QString>> openFolder(const QString &windowsFolder) const;
+    // The folder name of parent's listing, opened without following a link.
+    static std::optional<std::pair<int, QString>> openChild(const OpenHostFolder &parent,
+                                                            const QString &name);
+    // The entry of raw (of type, a d_type) in the folder of scope; nullopt when it is passed over.
+    std::optional<FolderEntry> listedEntry(ListingScope &scope, const QByteArray &raw,
+                                           unsigned char type) const;
     std::optional<QString> followLink(const QString &linkPath) const;
     // The entry of the link at linkPath in folder, its hostPath the link's target; nullopt when
     // the link leads out of the prefix, to folder or above it.

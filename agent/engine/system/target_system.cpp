@@ -15,3 +15,12 @@ QStringList TargetSystem::GetFontFolders() const
     return {GetWindowsFolder() + QStringLiteral("\\Fonts"),
             GetUserFolder() + QStringLiteral("\\AppData\\Local\\Microsoft\\Windows\\Fonts")};
 }
+
+std::optional<WalkListing> TargetSystem::ListWalkFolder(const QString &windowsFolder, const OpenHostFolder *,
+                                                        const QString &, ExaminedFileTest) const
+{
+    std::optional<QList<FolderEntry>> entries = ListFolder(windowsFolder);
+    if (!entries)
+        return std::nullopt;
+    return WalkListing{std::move(*entries), nullptr};
+}

@@ -3,6 +3,7 @@
 #include "agent/engine/system/folder_entry.h"
 #include "agent/engine/system/registry.h"
 #include "agent/engine/system/target_environment.h"
+#include "agent/engine/system/walk_listing.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +47,14 @@ public:
     // The entries of a folder, sorted by name without regard to case; nullopt when the folder
     // cannot be read (an empty folder gives an empty list).
     virtual std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const = 0;
+
+    // The listing of windowsFolder for a walk: parent is the walk's listing that holds it as the
+    // entry name, or null. The same entries as ListFolder, except that with examined (not null) a
+    // file that it refuses carries only its name and attributes (ListedEntryAttributes) and a folder
+    // no times. This default is ListFolder.
+    virtual std::optional<WalkListing> ListWalkFolder(const QString &windowsFolder,
+                                                      const OpenHostFolder *parent, const QString &name,
+                                                      ExaminedFileTest examined) const;
 
     // The value of an environment variable (any case of name); "" when it is not set.
     QString GetEnvironmentVariable(const QString &name) const;

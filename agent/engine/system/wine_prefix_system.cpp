@@ -98,6 +98,13 @@ std::optional<QList<FolderEntry>> WinePrefixSystem::ListFolder(const QString &wi
     return m_mapper.ListFolder(windowsFolder);
 }
 
+std::optional<WalkListing> WinePrefixSystem::ListWalkFolder(const QString &windowsFolder,
+                                                            const OpenHostFolder *parent, const QString &name,
+                                                            ExaminedFileTest examined) const
+{
+    return m_mapper.ListWalkFolder(windowsFolder, parent, name, examined);
+}
+
 QString DefaultWinePrefixFolder()
 {
     const QString prefix = qEnvironmentVariable("WINEPREFIX");

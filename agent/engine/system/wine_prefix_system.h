@@ -33,6 +33,8 @@ public:
     std::optional<QString> MapToHostPath(const QString &windowsPath) const override;
     std::optional<FolderEntry> FindEntry(const QString &windowsPath) const override;
     std::optional<QList<FolderEntry>> ListFolder(const QString &windowsFolder) const override;
+    std::optional<WalkListing> ListWalkFolder(const QString &windowsFolder, const OpenHostFolder *parent,
+                                              const QString &name, ExaminedFileTest examined) const override;
 
 private:
     WinePrefixSystem(const QString &prefixFolder, std::unique_ptr<Registry> registry, const QString &userSid);

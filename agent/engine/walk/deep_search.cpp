@@ -75,7 +75,7 @@ void DeepSearch::SearchDir(const QString &folder)
     const TargetSystem *system = m_system ? m_system : GetTargetSystem();
     if (!system)
         return;
-    FolderPrefetch prefetch(*system, isEnterable, listingThreads());
+    FolderPrefetch prefetch(*system, isEnterable, listingThreads(), m_examined);
     std::vector<OpenFolder> open;
     const auto enter = [&open, &prefetch](FolderPrefetch::FolderRef next, QString windowsPath) {
         std::optional<QList<FolderEntry>> entries = prefetch.Take(next);

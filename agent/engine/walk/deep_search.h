@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agent/engine/system/folder_entry.h"
+#include "agent/engine/system/walk_listing.h"
 
 #include <QString>
 
@@ -68,8 +69,14 @@ protected:
     // During OnFile/OnDirectory: the Windows path of the folder whose entries are handed out.
     const QString &CurrentFolder() const { return m_currentFolder; }
 
+    // The files whose facts OnFile reads (nullptr, the default: every file). A file that test
+    // refuses is handed on with its name and the attributes that decide whether it is passed over
+    // only: no paths, size, times nor read-only; folders then carry no times.
+    void SetExaminedFiles(ExaminedFileTest test) { m_examined = test; }
+
 private:
     const TargetSystem *m_system;
+    ExaminedFileTest m_examined = nullptr;
     QString m_root;
     QString m_currentFolder;
     std::atomic<bool> m_stopped = false;

@@ -20,7 +20,9 @@ struct FolderPrefetch::Folder
     enum class State { Queued, Listing, Listed, Taken, Dropped };
 
     QString windowsPath;
-    std::vector<qsizetype> walkOrder; // entry indices from the root: depth-first order
+    QString name;                                 // its stored name in the parent's listing
+    std::shared_ptr<const OpenHostFolder> parent; // until it is listed: the parent's open folder
+    std::vector<qsizetype> walkOrder;             // entry indices from the root: depth-first order
     State state = State::Queued;
     std::optional<QList<FolderEntry>> entries;
     bool held = false;               // entries count against the budget
@@ -43,8 +45,9 @@ bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef
                                         a->walkOrder.end());
 }
 
-FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads)
-    : m_system(system), m_isEnterable(std::move(isEnterable))
+FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads,
+                               ExaminedFileTest examined)
+    : m_system(system), m_isEnterable(std::move(isEnterable)), m_examined(examined)
 {
     for (int index = 0; index < threads; ++index)
         m_workers.emplace_back([this] { work(); });
@@ -155,8 +158,10 @@ void FolderPrefetch::dropLocked(Folder &folder, Wakes &wakes)
     releaseLocked(folder, wakes);
     folder.entries.reset();
     folder.dropped = true;
-    if (folder.state != Folder::State::Listing) // else when its listing comes in
+    if (folder.state != Folder::State::Listing) { // else when its listing comes in
         folder.state = Folder::State::Dropped;
+        folder.parent.reset();
+    }
     for (const FolderRef &child : folder.children) {
         if (child)
             dropLocked(*child, wakes);
@@ -168,13 +173,16 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
 {
     Listing listing;
     try {
-        listing.entries = m_system.ListFolder(folder.windowsPath);
+        std::optional<WalkListing> made =
+            m_system.ListWalkFolder(folder.windowsPath, folder.parent.get(), folder.name, m_examined);
+        if (!made)
+            return listing;
+        listing.entries = std::move(made->entries);
+        listing.folder = std::move(made->folder);
     } catch (...) {
         listing.failure = std::current_exception();
         return listing;
     }
-    if (!listing.entries)
-        return listing;
     const QList<FolderEntry> &entries = *listing.entries;
     listing.children.resize(static_cast<size_t>(entries.size()));
     for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -182,6 +190,8 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
             continue;
         auto child = std::make_shared<Folder>();
         child->windowsPath = entries[index].windowsPath;
+        child->name = entries[index].name;
+        child->parent = listing.folder;
         child->walkOrder = folder.walkOrder;
         child->walkOrder.push_back(index);
         listing.children[static_cast<size_t>(index)] = std::move(child);
@@ -191,6 +201,7 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
 
 void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held, Wakes &wakes)
 {
+    folder->parent.reset();
     if (folder->dropped) {
         folder->state = Folder::State::Dropped;
         return;
@@ -210,6 +221,7 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool 
             ++wakes.workers;
         }
     }
+    wakes.workers = std::min(wakes.workers, m_idleWorkers); // only those that wait are woken
     wakes.walk = m_awaited == folder.get();
 }
 
@@ -217,9 +229,11 @@ void FolderPrefetch::work()
 {
     std::unique_lock lock(m_mutex);
     while (true) {
+        ++m_idleWorkers;
         m_workAvailable.wait(lock, [this] {
             return m_stopping || m_discarded.size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
         });
+        --m_idleWorkers;
         if (m_stopping)
             return;
         if (m_discarded.size() >= kDiscardBatch) {
@@ -239,8 +253,12 @@ void FolderPrefetch::work()
         Listing listing = list(*folder);
         Wakes wakes;
         lock.lock();
+        const auto queued =
+            static_cast<size_t>(std::count_if(listing.children.begin(), listing.children.end(),
+                                              [](const FolderRef &child) { return child != nullptr; }));
         storeLocked(folder, std::move(listing), true, wakes);
-        wakes.workers = wakes.workers > 0 ? wakes.workers - 1 : 0; // this worker goes on itself
+        // This worker goes on itself with the first of them.
+        wakes.workers = std::min(wakes.workers, queued > 0 ? queued - 1 : 0);
         lock.unlock();
         wake(wakes);
         lock.lock();

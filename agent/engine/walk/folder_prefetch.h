@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agent/engine/system/folder_entry.h"
+#include "agent/engine/system/walk_listing.h"
 
 #include <QList>
 #include <QString>
@@ -32,8 +33,10 @@ public:
     // Whether an entry of a listing is a folder the walk may enter (its listing is worth making).
     using IsEnterable = std::function<bool(const FolderEntry &)>;
 
-    // system must outlive the object; threads 0 lists everything on the walk's thread.
-    FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads);
+    // system must outlive the object; threads 0 lists everything on the walk's thread; examined:
+    // the files whose facts the walk reads (TargetSystem::ListWalkFolder).
+    FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads,
+                   ExaminedFileTest examined = nullptr);
     // Stops the workers (each finishes the listing at hand) and frees what they hold.
     ~FolderPrefetch();
     FolderPrefetch(const FolderPrefetch &) = delete;
@@ -64,6 +67,7 @@ private:
     struct Listing
     {
         std::optional<QList<FolderEntry>> entries;
+        std::shared_ptr<const OpenHostFolder> folder; // what its folders are opened relative to
         std::exception_ptr failure;
         std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
     };
@@ -81,6 +85,7 @@ private:
 
     const TargetSystem &m_system;
     IsEnterable m_isEnterable;
+    ExaminedFileTest m_examined;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_listingDone;
@@ -89,6 +94,7 @@ private:
     bool m_full = false; // the workers wait until the walk has taken some of what they hold
     std::vector<QList<FolderEntry>> m_discarded;
     const Folder *m_awaited = nullptr; // the folder the walk waits for
+    size_t m_idleWorkers = 0;          // workers waiting for work
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void listingsThroughLinks_data();
     void listingsThroughLinks();
     void unreadableFolderIsNotListed();
+    void walkListingReadsFactsOfExaminedFilesOnly();
+    void walkListingOpensFoldersRelativeToTheirParent();
 
 private:
     QString host(const QString &relative) const { return m_root.filePath(u"prefix/"_s + relative); }
@@ -151,6 +153,54 @@ void TestHostListing::unreadableFolderIsNotListed()
     QVERIFY(QFile::setPermissions(host(u"drive_c/locked"_s),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(entries, std::nullopt);
+}
+
+void TestHostListing::walkListingReadsFactsOfExaminedFilesOnly()
+{
+    const QString system = host(u"drive_c/real/system.dat"_s);
+    WriteFixtureFile(system, "abc");
+    if (setxattr(QFile::encodeName(system).constData(), "user.DOSATTRIB", "0x24", 4, 0) != 0)
+        QSKIP("this file system keeps no user extended attributes");
+    const auto onlyTxt = [](QByteArrayView name) { return name.endsWith(".txt"); };
+    const std::optional<WalkListing> walk =
+        m_mapper->ListWalkFolder(u"C:\\real"_s, nullptr, QString(), onlyTxt);
+    const std::optional<QList<FolderEntry>> full = m_mapper->ListFolder(u"C:\\real"_s);
+    QVERIFY(walk && full);
+    QCOMPARE(namesOf(walk->entries), namesOf(full));
+    for (qsizetype index = 0; index < full->size(); ++index) {
+        const FolderEntry &light = walk->entries[index];
+        const FolderEntry &read = full->at(index);
+        // Folders and links are read in full; unexamined files lack only what needs their facts:
+        // rights (read-only), size, paths.
+        const bool inFull =
+            read.IsFolder() || read.HasAttribute(kFileAttributeReparsePoint) || read.name.endsWith(u".txt"_s);
+        QCOMPARE(light.attributes, read.attributes & ~(inFull ? 0 : kFileAttributeReadOnly));
+        QCOMPARE(light.windowsPath, inFull ? read.windowsPath : QString());
+        QCOMPARE(light.size, inFull ? read.size : 0);
+    }
+    QVERIFY(walk->folder); // it holds the folder "sub"
+    QFile::remove(system);
+}
+
+void TestHostListing::walkListingOpensFoldersRelativeToTheirParent()
+{
+    const std::optional<WalkListing> drive = m_mapper->ListWalkFolder(u"C:"_s, nullptr, QString(), nullptr);
+    QVERIFY(drive && drive->folder);
+    const std::optional<WalkListing> real =
+        m_mapper->ListWalkFolder(u"C:\\real"_s, drive->folder.get(), u"real"_s, nullptr);
+    QVERIFY(real && real->folder);
+    QCOMPARE(namesOf(real->entries), namesOf(m_mapper->ListFolder(u"C:\\real"_s)));
+    const std::optional<WalkListing> sub =
+        m_mapper->ListWalkFolder(u"C:\\real\\sub"_s, real->folder.get(), u"sub"_s, nullptr);
+    QVERIFY(sub);
+    QCOMPARE(namesOf(sub->entries), QStringList{u"deep.txt"_s});
+    QCOMPARE(sub->entries.first().hostPath, host(u"drive_c/real/sub/deep.txt"_s));
+    QVERIFY(!sub->folder); // no folder in it: nothing kept open
+    // A link (here to a folder inside) is not opened relative to the parent: its Windows path decides.
+    const std::optional<WalkListing> data =
+        m_mapper->ListWalkFolder(u"C:\\Data"_s, drive->folder.get(), u"Data"_s, nullptr);
+    QVERIFY(data);
+    QCOMPARE(namesOf(data->entries), namesOf(real->entries));
 }
 
 QTEST_GUILESS_MAIN(TestHostListing)

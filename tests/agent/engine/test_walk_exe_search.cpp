@@ -233,6 +233,8 @@ void TestWalkExeSearch::exeFileNames_data()
     QTest::newRow("trailing blank") << u"app.exe "_s << false;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("Korean name") << u"한글.exe"_s << true;
+    QTest::newRow("Korean name, upper case") << u"설치.EXE"_s << true;
+    QTest::newRow("Korean extension") << u"app.실행"_s << false;
 }
 
 void TestWalkExeSearch::exeFileNames()
@@ -240,6 +242,8 @@ void TestWalkExeSearch::exeFileNames()
     QFETCH(QString, name);
     QFETCH(bool, exe);
     QCOMPARE(IsExeFileName(name), exe);
+    // The listing's test on the stored bytes agrees with the test on the text.
+    QCOMPARE(IsExeStoredName(QFile::encodeName(name)), exe);
 }
 
 QTEST_GUILESS_MAIN(TestWalkExeSearch)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "agent/engine/system/folder_entry.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include <dirent.h>
+
+// A host folder kept open after its listing, so that the folders in it are opened relative to it:
+// one lookup instead of a walk from the root. Closed with its last reference.
+class OpenHostFolder
+{
+public:
+    // Takes stream, the folder at hostPath.
+    OpenHostFolder(DIR *stream, QString hostPath) : m_stream(stream), m_hostPath(std::move(hostPath)) {}
+    ~OpenHostFolder() { closedir(m_stream); }
+    OpenHostFolder(const OpenHostFolder &) = delete;
+    OpenHostFolder &operator=(const OpenHostFolder &) = delete;
+
+    int Descriptor() const { return dirfd(m_stream); }
+    const QString &HostPath() const { return m_hostPath; }
+
+private:
+    DIR *m_stream;
+    QString m_hostPath;
+};
+
+// Whether a walk examines the file of a listing with this stored name: only such files get their
+// facts (size, times, read-only) and paths. Called from any thread.
+using ExaminedFileTest = bool (*)(QByteArrayView storedName);
+
+// A listing made for a walk.
+struct WalkListing
+{
+    QList<FolderEntry> entries;
+    std::shared_ptr<const OpenHostFolder> folder; // null: its folders are opened by their Windows paths
+};
