@@ -10,6 +10,11 @@
 // those: a busy moment spoils one stretch of one run, not the whole merge, and the short and the
 // long merge are measured alike. Times are the CPU time of the merging thread, so that time spent
 // waiting for a processor does not count; the best elapsed time of a whole merge is printed beside.
+//
+// Before the timed runs, one merge of the larger set measures memory: the generator's freed memory is
+// given back to the system and the peak resident size reset to the current one, so the growth of the
+// peak is the merge's own (loading, merging, sorting and saving). The line "memory: " gives that
+// growth over the size of the totals file it wrote.
 
 #include "common/datafile/file_package.h"
 #include "common/datafile/file_tls.h"
@@ -20,12 +25,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <random>
+
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -172,6 +182,58 @@ bool mergeAndKeepBest(FileSet &set, const CFilePackage &packages)
     return true;
 }
 
+// A field of /proc/self/status given in kB ("VmRSS", "VmHWM"), in bytes; nullopt when unreadable.
+std::optional<qint64> statusBytes(const QByteArray &field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith(field + ':'))
+            continue;
+        bool ok = false;
+        const qint64 kilobytes = line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong(&ok);
+        return ok ? std::optional<qint64>(kilobytes * 1024) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Gives freed memory back to the system and makes the peak resident size the current one; the
+// resident size then, or nullopt when the peak cannot be reset.
+std::optional<qint64> restartPeakMemory()
+{
+    malloc_trim(0);
+    QFile clearRefs(u"/proc/self/clear_refs"_s);
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1 || !clearRefs.flush())
+        return std::nullopt;
+    return statusBytes("VmRSS");
+}
+
+// How much one merge of set raised the peak resident size, and the size of the totals file it wrote.
+struct MergeMemory
+{
+    qint64 growth = 0;
+    qint64 totalsSize = 0;
+};
+
+std::optional<MergeMemory> measureMergeMemory(const FileSet &set, const CFilePackage &packages)
+{
+    const QString output = set.dir.filePath(u"memory.tls"_s);
+    const std::optional<qint64> before = restartPeakMemory();
+    if (!before)
+        return std::nullopt;
+    int programs = 0;
+    qint64 elapsed = 0;
+    if (mergeOnce(set.paths, packages, output, programs, elapsed).empty())
+        return std::nullopt;
+    const std::optional<qint64> peak = statusBytes("VmHWM");
+    const qint64 totalsSize = QFileInfo(output).size();
+    QFile::remove(output);
+    if (!peak || totalsSize <= 0)
+        return std::nullopt;
+    return MergeMemory{*peak - *before, totalsSize};
+}
+
 void report(const FileSet &set)
 {
     std::printf(
@@ -201,6 +263,11 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const std::optional<MergeMemory> memory = measureMergeMemory(large, *packages);
+    if (!memory) {
+        std::fprintf(stderr, "the memory of a merge could not be measured\n");
+        return 1;
+    }
     // The two sets take turns, so that a busy machine slows both alike.
     for (int run = 0; run < kRuns; ++run) {
         if (!mergeAndKeepBest(small, *packages) || !mergeAndKeepBest(large, *packages)) {
@@ -210,6 +277,9 @@ int main(int argc, char **argv)
     }
     report(small);
     report(large);
+    std::printf("merge of %d files: peak memory grew by %.1f MiB, totals file %.1f MiB\n", large.count,
+                double(memory->growth) / (1 << 20), double(memory->totalsSize) / (1 << 20));
+    std::printf("memory: %.2f\n", double(memory->growth) / double(memory->totalsSize));
     const qint64 smaller = std::max<qint64>(1, std::min(small.Time(), large.Time()));
     std::printf("ratio: %.2f\n", double(std::max(small.Time(), large.Time())) / double(smaller));
     return 0;

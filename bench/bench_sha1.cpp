@@ -1,7 +1,10 @@
-// Throughput of GetFileSha1 beside sha1sum on the same large file, in one run. The file is
-// generated in a temporary folder and read once before timing, so both read it from the page
-// cache; each side is timed several times and its best run counts.
-//   ratio: our throughput / sha1sum's (at least 0.9 expected)
+// Throughput of GetFileSha1 beside "openssl dgst -sha1" on the same large file, in one run: the
+// same SHA-1 of the same library (libcrypto) reading the same file, so the comparison is like for
+// like. The file is generated in a temporary folder and read once before timing, so both read it
+// from the page cache. The two take turns, run for run, so that a busy moment of the machine falls
+// on both alike, and the median time of each counts. The openssl time includes starting its
+// process (a few milliseconds against the hundreds that hashing takes).
+//   ratio: our throughput / openssl's (our speed as a share of openssl's; at least 0.9 expected)
 #include "agent/engine/util/file_sha1.h"
 
 #include <QCoreApplication>
@@ -11,15 +14,16 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr qint64 kFileSize = qint64(512) << 20;
 constexpr qint64 kChunkSize = qint64(8) << 20;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 
 bool writeLargeFile(const QString &path)
 {
@@ -37,27 +41,31 @@ bool writeLargeFile(const QString &path)
     return file.flush();
 }
 
-QString sha1sumOf(const QString &path)
+// The digest that "openssl dgst -sha1 -r" prints ("<hex> *<path>"); empty when it did not run.
+QString opensslSha1Of(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("sha1sum"), {path});
+    process.start(QStringLiteral("openssl"),
+                  {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-r"), path});
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return QString();
     return QString::fromLatin1(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
 }
 
-// The best of kRuns timings in seconds; digest gets the last run's result.
-double bestSeconds(const std::function<QString()> &hash, QString *digest)
+// Seconds that hash took; digest gets its result.
+double timed(const std::function<QString()> &hash, QString *digest)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        *digest = hash();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    *digest = hash();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 double megabytesPerSecond(double seconds)
@@ -78,22 +86,29 @@ int main(int argc, char **argv)
     }
     GetFileSha1(path); // into the page cache
 
-    QString ours;
-    QString theirs;
-    const double oursSeconds = bestSeconds([&path] { return GetFileSha1(path); }, &ours);
-    const double theirsSeconds = bestSeconds([&path] { return sha1sumOf(path); }, &theirs);
-    if (theirs.isEmpty()) {
-        std::fprintf(stderr, "bench_sha1: sha1sum did not run\n");
-        return 1;
+    std::vector<double> oursSeconds;
+    std::vector<double> opensslSeconds;
+    for (int run = 0; run < kRuns; ++run) {
+        QString ours;
+        QString theirs;
+        oursSeconds.push_back(timed([&path] { return GetFileSha1(path); }, &ours));
+        opensslSeconds.push_back(timed([&path] { return opensslSha1Of(path); }, &theirs));
+        if (theirs.isEmpty()) {
+            std::fprintf(stderr, "bench_sha1: openssl dgst did not run\n");
+            return 1;
+        }
+        if (ours != theirs) {
+            std::fprintf(stderr, "bench_sha1: digests differ: %s / %s\n", qPrintable(ours),
+                         qPrintable(theirs));
+            return 1;
+        }
     }
-    if (ours != theirs) {
-        std::fprintf(stderr, "bench_sha1: digests differ: %s / %s\n", qPrintable(ours), qPrintable(theirs));
-        return 1;
-    }
-    std::printf("file: %lld MiB, best of %d runs, digest %s\n", static_cast<long long>(kFileSize >> 20),
-                kRuns, qPrintable(ours));
-    std::printf("GetFileSha1: %.1f MiB/s\n", megabytesPerSecond(oursSeconds));
-    std::printf("sha1sum:     %.1f MiB/s\n", megabytesPerSecond(theirsSeconds));
-    std::printf("ratio: %.3f\n", theirsSeconds / oursSeconds);
+    const double ours = median(oursSeconds);
+    const double openssl = median(opensslSeconds);
+    std::printf("file: %lld MiB, median of %d alternating runs each\n",
+                static_cast<long long>(kFileSize >> 20), kRuns);
+    std::printf("GetFileSha1:         %.1f MiB/s\n", megabytesPerSecond(ours));
+    std::printf("openssl dgst -sha1:  %.1f MiB/s\n", megabytesPerSecond(openssl));
+    std::printf("ratio: %.3f\n", openssl / ours);
     return 0;
 }

@@ -4,19 +4,30 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 
 namespace {
 
 const QString kTab = QStringLiteral("\t");
 
-// The row line "<first> TAB <cells>"; an empty cell is written "-", as a row read from a file holds
-// it, so that the line splits into one piece per cell.
-QString rowLine(const QString &first, const QStringList &cells)
+// The row line "<ids TAB-joined> TAB <cells>"; an empty cell is written "-", as a row read from a
+// file holds it, so that the line splits into one piece per cell.
+QString rowLine(std::initializer_list<QString> ids, const QStringList &cells)
 {
-    QString line = first;
+    QString line = QStringList(ids).join(kTab);
     for (const QString &cell : cells)
         line += kTab + (cell.isEmpty() ? QStringLiteral("-") : cell);
     return line;
+}
+
+bool holdsTab(const QString &text)
+{
+    return text.contains(QLatin1Char('\t'));
+}
+
+bool fits(const CTableMulti &table, const QStringList &cells)
+{
+    return cells.size() == table.GetColumns().size();
 }
 
 // count + added, held at INT_MAX rather than overflowing.
@@ -46,10 +57,26 @@ int MergeTables::takeNext(int &next, int id)
     return id;
 }
 
+// Ids and cells without a TAB are the pieces of their row line, each its own cell; only a row with a
+// TAB somewhere is built as its line and split.
+QStringList MergeTables::rowCells(std::initializer_list<QString> ids, const QStringList &cells)
+{
+    const auto plainId = [](const QString &id) { return !id.isEmpty() && !holdsTab(id); };
+    if (!std::all_of(ids.begin(), ids.end(), plainId) || std::any_of(cells.cbegin(), cells.cend(), holdsTab))
+        return m_cells.InternPieces(rowLine(ids, cells), kTab);
+    QStringList row;
+    row.reserve(static_cast<qsizetype>(ids.size()) + cells.size());
+    for (const QString &id : ids)
+        row.append(m_cells.Intern(id));
+    for (const QString &cell : cells)
+        row.append(cell.isEmpty() ? QStringLiteral("-") : m_cells.Intern(cell));
+    return row;
+}
+
 int MergeTables::AddUser(const QStringList &cells)
 {
     const int id = m_nextUserId;
-    if (id < 0 || m_userInfo.InsertRow(rowLine(QString::number(id), cells), kTab) < 0)
+    if (id < 0 || m_userInfo.AddRow(rowCells({QString::number(id)}, cells)) < 0)
         return -1;
     return takeNext(m_nextUserId, id);
 }
@@ -69,7 +96,7 @@ int MergeTables::AddProgram(const QStringList &cells)
     const int id = m_nextProgramId;
     if (id < 0)
         return -1;
-    const int row = m_swList.InsertRow(rowLine(QString::number(id), cells), kTab);
+    const int row = m_swList.AddRow(rowCells({QString::number(id)}, cells));
     if (row < 0)
         return -1;
     m_programs.AddRow(row);
@@ -83,19 +110,19 @@ int MergeTables::AddInstalledProgram(const QStringList &cells, const QString &us
     if (id < 0)
         return -1;
     const QString programId = QString::number(id);
-    const QString installation = rowLine(userId + kTab + programId, installCells);
-    if (!LineFitsTable(m_swList, rowLine(programId, cells)) || !LineFitsTable(m_history, installation))
+    const QStringList installation = rowCells({userId, programId}, installCells);
+    if (!fits(m_swList, rowCells({programId}, cells)) || !fits(m_history, installation))
         return -1;
     if (AddProgram(cells) < 0)
         return -1;
-    m_history.InsertRow(installation, kTab);
+    m_history.AddRow(installation);
     return id;
 }
 
 bool MergeTables::AddInstallation(const QString &userId, const QString &programId,
                                   const QStringList &installCells)
 {
-    return m_history.InsertRow(rowLine(userId + kTab + programId, installCells), kTab) >= 0;
+    return m_history.AddRow(rowCells({userId, programId}, installCells)) >= 0;
 }
 
 bool MergeTables::InstallOn(int row, const QString &userId, const QStringList &installCells, bool raiseRights)

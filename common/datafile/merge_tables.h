@@ -1,16 +1,22 @@
 #pragma once
 
 #include "common/datafile/finding_index.h"
+#include "common/table/cell_pool.h"
 #include "common/table/table.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 // The three tables that a merge writes into: the "#USERINFO", "#SWLIST" and "#PCHISTORY" of a
 // totals file (twelve program columns) or of a result file (thirteen, with RIGHT_CNT). It keeps the
 // lookup of programs by GUBUN, COMPANY and PRODUCT and the next free ids for as long as it lives, so
 // each finding costs the same however large the tables are. While an object lives, change these
 // tables only through it; build a new one after any other change (a sort, a deletion, an edit).
+//
+// Equal cells of the rows it adds share one text (a CellPool for the three tables), so that a
+// company, a path or an id repeated over many PCs is held once.
 //
 // Counts keep the invariant of a result: INSTALL_CNT and RIGHT_CNT are decimal, at least 0, and
 // RIGHT_CNT is not above INSTALL_CNT; a count rises only once its history row is stored.
@@ -53,11 +59,15 @@ public:
 
 private:
     static int takeNext(int &next, int id);
+    // The cells of the row "<ids> TAB <cells>" as a loader would split its line (an empty cell is
+    // "-"), taken from the pool.
+    QStringList rowCells(std::initializer_list<QString> ids, const QStringList &cells);
 
     CTableMulti &m_userInfo;
     CTableMulti &m_swList;
     CTableMulti &m_history;
     FindingIndex m_programs;
+    CellPool m_cells;
     int m_nextUserId;
     int m_nextProgramId;
     int m_idColumn;

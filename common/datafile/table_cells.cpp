@@ -1,7 +1,6 @@
 #include "common/datafile/table_cells.h"
 
 #include "common/text/number_text.h"
-#include "common/text/split_string.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,11 +38,6 @@ int NextFreeId(const CTable *table)
             largest = std::max(largest, ReadId(cells->at(column)));
     }
     return largest == INT_MAX ? -1 : largest + 1;
-}
-
-bool LineFitsTable(const CTableMulti &table, const QString &line)
-{
-    return SplitString(line, QStringLiteral("\t")).size() == table.GetColumns().size();
 }
 
 int RemoveRowsWhere(CTableMulti &table, const std::function<bool(const QStringList &)> &remove)

@@ -17,9 +17,6 @@ int ReadId(const QString &cell);
 // or without a valid id; -1 when table is null, has no "ID" column or the largest id is INT_MAX.
 int NextFreeId(const CTable *table);
 
-// Whether line, split at TAB as a loader splits it, has exactly as many cells as table has columns.
-bool LineFitsTable(const CTableMulti &table, const QString &line);
-
 // Deletes every row for which remove(row cells) is true, keeping the order of the others, in one
 // pass (O(rows)); returns how many were deleted.
 int RemoveRowsWhere(CTableMulti &table, const std::function<bool(const QStringList &)> &remove);

@@ -54,7 +54,10 @@ bool CTableMulti::DeleteRow(int row)
 {
     if (!isRow(row))
         return false;
-    m_rows.erase(m_rows.begin() + row);
+    const auto at = m_rows.begin() + row;
+    **at = QStringList();
+    m_freePlaces.push_back(*at);
+    m_rows.erase(at);
     return true;
 }
 
@@ -74,6 +77,8 @@ bool CTableMulti::SetCell(int row, int column, const QString &value)
 void CTableMulti::Clear()
 {
     m_rows.clear();
+    m_store.clear();
+    m_freePlaces.clear();
     m_columns.clear();
 }
 
@@ -81,23 +86,34 @@ int CTableMulti::AddRow(const QStringList &values)
 {
     if (values.size() != m_columns.size())
         return -1;
-    m_rows.push_back(std::make_unique<QStringList>(values));
+    QStringList *cells = freePlace();
+    *cells = values;
+    m_rows.push_back(cells);
     return GetRowCount() - 1;
 }
 
 const QStringList *CTableMulti::GetRow(int row) const
 {
-    return isRow(row) ? m_rows[static_cast<size_t>(row)].get() : nullptr;
+    return isRow(row) ? m_rows[static_cast<size_t>(row)] : nullptr;
 }
 
 void CTableMulti::ReorderRows(const std::vector<int> &order)
 {
     Q_ASSERT(order.size() == m_rows.size());
-    std::vector<std::unique_ptr<QStringList>> sorted;
+    std::vector<QStringList *> sorted;
     sorted.reserve(m_rows.size());
     for (int from : order)
-        sorted.push_back(std::move(m_rows[static_cast<size_t>(from)]));
+        sorted.push_back(m_rows[static_cast<size_t>(from)]);
     m_rows = std::move(sorted);
+}
+
+QStringList *CTableMulti::freePlace()
+{
+    if (m_freePlaces.empty())
+        return &m_store.emplace_back();
+    QStringList *place = m_freePlaces.back();
+    m_freePlaces.pop_back();
+    return place;
 }
 
 CTableSingle::CTableSingle(const QString &name, const QString &columns)

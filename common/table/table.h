@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 // One named section of a data file: column names and rows of text cells. Cells are texts; a missing
@@ -82,8 +82,14 @@ public:
 
 private:
     bool isRow(int row) const { return row >= 0 && row < GetRowCount(); }
+    // A place in m_store for a new row: one a deleted row left, else a new one.
+    QStringList *freePlace();
 
-    std::vector<std::unique_ptr<QStringList>> m_rows;
+    // The rows in order. Each lives in m_store, which never moves what it holds, so a row keeps its
+    // address until it is deleted; packed there, a row costs no allocation of its own.
+    std::vector<QStringList *> m_rows;
+    std::deque<QStringList> m_store;
+    std::vector<QStringList *> m_freePlaces;
 };
 
 // A section of exactly one row, such as "#HEADER": the row is cut or padded with "-" to the columns.

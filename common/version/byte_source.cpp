@@ -1,6 +1,13 @@
 #include "common/version/byte_source.h"
 
+#include "common/platform/regular_file.h"
+
 #include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -23,18 +30,30 @@ std::optional<QByteArray> MemoryByteSource::Read(quint64 offset, quint32 length)
     return m_bytes.sliced(static_cast<qsizetype>(offset), static_cast<qsizetype>(length)).toByteArray();
 }
 
-quint64 FileByteSource::Size() const
+FileByteSource::FileByteSource(const RegularFile &file)
+    : FileByteSource(file.Descriptor(), static_cast<quint64>(std::max<qint64>(file.Size(), 0)))
 {
-    const qint64 size = m_file->size();
-    return size > 0 ? static_cast<quint64>(size) : 0;
+}
+
+FileByteSource::FileByteSource(const QFile &file)
+    : FileByteSource(file.handle(), static_cast<quint64>(std::max<qint64>(file.size(), 0)))
+{
 }
 
 std::optional<QByteArray> FileByteSource::Read(quint64 offset, quint32 length) const
 {
-    if (!IsInside(offset, length, Size()) || !m_file->seek(static_cast<qint64>(offset)))
+    if (!IsInside(offset, length, m_size))
         return std::nullopt;
-    QByteArray bytes = m_file->read(length);
-    if (bytes.size() != static_cast<qsizetype>(length))
-        return std::nullopt;
+    QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
+    quint32 done = 0;
+    while (done < length) {
+        const ssize_t count =
+            ::pread(m_descriptor, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return std::nullopt;
+        done += static_cast<quint32>(count);
+    }
     return bytes;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QFile;
+class RegularFile;
 
 // Random access to the bytes of a file being parsed, so that a parser reads only the ranges it
 // needs and never more than a range it has checked. One source is used by one thread at a time.
@@ -35,16 +36,23 @@ private:
     QByteArrayView m_bytes;
 };
 
-// A file opened for reading by the caller, who keeps it open while the source is used. A file that
-// shrinks meanwhile gives failed reads, never short ones.
+// A file opened for reading by the caller, who keeps it open while the source is used. Its size is
+// taken once, when the source is made, and every Read is one positioned read of the descriptor
+// (pread: the file's offset is neither used nor moved). A file that shrinks meanwhile gives failed
+// reads, never short ones.
 class FileByteSource final : public ByteSource
 {
 public:
-    explicit FileByteSource(QFile &file) : m_file(&file) {}
+    explicit FileByteSource(const RegularFile &file);
+    // file must be open on a local file (one with a descriptor).
+    explicit FileByteSource(const QFile &file);
 
-    quint64 Size() const override;
+    quint64 Size() const override { return m_size; }
     std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
 
 private:
-    QFile *m_file;
+    FileByteSource(int descriptor, quint64 size) : m_descriptor(descriptor), m_size(size) {}
+
+    int m_descriptor;
+    quint64 m_size;
 };

@@ -4,12 +4,10 @@
 #include "common/text/cell_text.h"
 #include "common/version/pe_resource.h"
 
-#include <QFile>
-
 bool CFileVersion::Open(const QString &path)
 {
-    QFile file;
-    if (!OpenRegularFile(path, file)) {
+    const RegularFile file(path);
+    if (!file.IsOpen()) {
         Close();
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 namespace {
 const QString kTab = QStringLiteral("\t");
 }
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void multiRowInsert();
     void multiRowEditing();
     void multiRowOutOfRange();
+    void rowsKeepTheirPlaceInMemory();
     void singleRowParse_data();
     void singleRowParse();
     void singleRowEditing();
@@ -86,6 +89,29 @@ void TestTable::multiRowOutOfRange()
     QVERIFY(!table.SetValue(0, u"Z"_qs, u"v"_qs));
     QVERIFY(!table.SetCell(0, 2, u"v"_qs));
     QCOMPARE(table.GetRowText(0), u"1\t2"_qs);
+}
+
+// A row's cells stay where GetRow found them while other rows are added, deleted and reordered, and
+// a row added in the place of a deleted one holds only its own cells.
+void TestTable::rowsKeepTheirPlaceInMemory()
+{
+    CTableMulti table(u"#PCHISTORY"_qs, u"A\tB"_qs);
+    for (int row = 0; row < 3; ++row)
+        table.InsertRow(u"row %1\tx"_qs.arg(row), kTab);
+    const QStringList *kept = table.GetRow(2);
+    for (int row = 3; row < 2000; ++row)
+        table.InsertRow(u"row %1\tx"_qs.arg(row), kTab);
+    QVERIFY(table.DeleteRow(0));
+    QCOMPARE(table.AddRow({u"new"_qs, u"y"_qs}), 1999);
+    std::vector<int> reversed;
+    for (int row = table.GetRowCount() - 1; row >= 0; --row)
+        reversed.push_back(row);
+    table.ReorderRows(reversed);
+
+    QCOMPARE(table.GetRow(table.GetRowCount() - 2), kept);
+    QCOMPARE(*kept, (QStringList{u"row 2"_qs, u"x"_qs}));
+    QCOMPARE(table.GetRowText(0), u"new\ty"_qs);
+    QCOMPARE(table.GetRowText(table.GetRowCount() - 1), u"row 1\tx"_qs);
 }
 
 void TestTable::singleRowParse_data()
