@@ -11,8 +11,12 @@ std::size_t CellPool::TextHash::operator()(QStringView text) const noexcept
 
 QString CellPool::Intern(QStringView cell)
 {
-    const auto found = m_texts.find(cell);
-    return found != m_texts.end() ? *found : *m_texts.insert(cell.toString()).first;
+    QString &recent = m_recent[qHash(cell) % kRecentSlots];
+    if (recent != cell || recent.isNull()) {
+        const auto found = m_texts.find(cell);
+        recent = found != m_texts.end() ? *found : *m_texts.insert(cell.toString()).first;
+    }
+    return recent;
 }
 
 QStringList CellPool::InternPieces(QStringView line, QStringView separator)

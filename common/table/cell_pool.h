@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <unordered_set>
 
@@ -34,5 +35,10 @@ private:
         bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
     };
 
+    // The texts interned last, by their hash: a text that comes again soon (a PC's id over its rows,
+    // a program's path over its installations) is found here without a look into m_texts.
+    static constexpr std::size_t kRecentSlots = 16384;
+
     std::unordered_set<QString, TextHash, TextEqual> m_texts;
+    std::array<QString, kRecentSlots> m_recent;
 };
