@@ -35,8 +35,20 @@ bool isSeparator(QChar c)
 // Characters that no Windows file name holds.
 bool isNameCharacter(QChar c)
 {
-    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
-    return c.unicode() >= 0x20 && !forbidden.contains(c);
+    switch (c.unicode()) {
+    case u'<':
+    case u'>':
+    case u':':
+    case u'"':
+    case u'/':
+    case u'\\':
+    case u'|':
+    case u'?':
+    case u'*':
+        return false;
+    default:
+        return c.unicode() >= 0x20;
+    }
 }
 
 bool isWindowsName(const QString &name)

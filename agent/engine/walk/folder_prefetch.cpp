@@ -3,6 +3,7 @@
 #include "agent/engine/system/target_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -10,8 +11,39 @@ namespace {
 // they wait until the walk has taken a quarter of them (waking them costs the walk's thread).
 constexpr qsizetype kHeldEntriesBudget = 50000;
 constexpr qsizetype kResumeBelow = kHeldEntriesBudget / 4 * 3;
+// The walk takes listings much faster than the workers make them: once it waits, it is woken when
+// this many entries are held ahead of it (or the workers run out of work), not for every folder.
+constexpr qsizetype kWakeWalkAtHeld = kHeldEntriesBudget / 10;
 // Listings the walk is done with that a worker frees in one go.
 constexpr size_t kDiscardBatch = 64;
+// Tries for the lock before a thread sleeps on it: it is held for moments only, and sleeping on it
+// costs two context switches.
+constexpr int kLockSpins = 200;
+
+void pauseSpin()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// lock.lock(), spinning briefly first.
+void lockSoon(std::unique_lock<std::mutex> &lock)
+{
+    for (int attempt = 0; attempt < kLockSpins; ++attempt) {
+        if (lock.try_lock())
+            return;
+        pauseSpin();
+    }
+    lock.lock();
+}
+
+std::unique_lock<std::mutex> lockSoon(std::mutex &mutex)
+{
+    std::unique_lock lock(mutex, std::defer_lock);
+    lockSoon(lock);
+    return lock;
+}
 
 } // namespace
 
@@ -31,12 +63,17 @@ struct FolderPrefetch::Folder
     std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
 };
 
-// Whom to wake once the lock is released (a waiter woken under the lock would wait for it).
-struct FolderPrefetch::Wakes
+// What to do once the lock is released: whom to wake (a waiter woken under the lock would wait for
+// it) and what to free (freeing under it would keep the others waiting). It frees when destroyed,
+// so it is declared before the lock.
+struct FolderPrefetch::AfterUnlock
 {
     size_t workers = 0;
     bool allWorkers = false;
     bool walk = false;
+    std::vector<std::optional<QList<FolderEntry>>> entries;
+    std::vector<FolderRef> folders;
+    std::vector<std::shared_ptr<const OpenHostFolder>> openFolders;
 };
 
 bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef &b) const
@@ -56,7 +93,7 @@ FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterab
 FolderPrefetch::~FolderPrefetch()
 {
     {
-        const std::lock_guard lock(m_mutex);
+        const std::unique_lock lock = lockSoon(m_mutex);
         m_stopping = true;
     }
     m_workAvailable.notify_all();
@@ -73,14 +110,14 @@ FolderPrefetch::FolderRef FolderPrefetch::Root(const QString &windowsPath)
 
 std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
 {
-    Wakes wakes;
-    std::unique_lock lock(m_mutex);
+    AfterUnlock after;
+    std::unique_lock lock = lockSoon(m_mutex);
     if (folder->state == Folder::State::Queued) {
         folder->state = Folder::State::Listing;
         lock.unlock();
         Listing listing = list(*folder);
-        lock.lock();
-        storeLocked(folder, std::move(listing), false, wakes);
+        lockSoon(lock);
+        storeLocked(folder, std::move(listing), false, after);
     }
     if (folder->state != Folder::State::Listed) {
         m_awaited = folder.get();
@@ -88,11 +125,11 @@ std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
         m_awaited = nullptr;
     }
     folder->state = Folder::State::Taken;
-    releaseLocked(*folder, wakes);
+    releaseLocked(*folder, after);
     std::optional<QList<FolderEntry>> entries = std::move(folder->entries);
     const std::exception_ptr failure = folder->failure;
     lock.unlock();
-    wake(wakes);
+    wake(after);
     if (failure)
         std::rethrow_exception(failure);
     return entries;
@@ -106,42 +143,42 @@ FolderPrefetch::FolderRef FolderPrefetch::Child(const FolderRef &folder, qsizety
 
 void FolderPrefetch::Drop(const FolderRef &folder)
 {
-    Wakes wakes;
+    AfterUnlock after;
     {
-        const std::lock_guard lock(m_mutex);
-        dropLocked(*folder, wakes);
+        const std::unique_lock lock = lockSoon(m_mutex);
+        dropLocked(*folder, after);
     }
-    wake(wakes);
+    wake(after);
 }
 
 void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
 {
-    Wakes wakes;
+    AfterUnlock after;
     {
-        const std::lock_guard lock(m_mutex);
-        dropLocked(*folder, wakes);
+        const std::unique_lock lock = lockSoon(m_mutex);
+        dropLocked(*folder, after);
         if (!m_workers.empty()) {
             m_discarded.push_back(std::move(entries));
             if (m_discarded.size() >= kDiscardBatch)
-                wakes.workers = std::max<size_t>(wakes.workers, 1);
+                after.workers = std::max<size_t>(after.workers, 1);
         }
     }
-    wake(wakes);
+    wake(after);
 }
 
-void FolderPrefetch::wake(const Wakes &wakes)
+void FolderPrefetch::wake(const AfterUnlock &after)
 {
-    if (wakes.allWorkers || wakes.workers >= m_workers.size()) {
+    if (after.allWorkers || after.workers >= m_workers.size()) {
         m_workAvailable.notify_all();
     } else {
-        for (size_t index = 0; index < wakes.workers; ++index)
+        for (size_t index = 0; index < after.workers; ++index)
             m_workAvailable.notify_one();
     }
-    if (wakes.walk)
+    if (after.walk)
         m_listingDone.notify_one();
 }
 
-void FolderPrefetch::releaseLocked(Folder &folder, Wakes &wakes)
+void FolderPrefetch::releaseLocked(Folder &folder, AfterUnlock &after)
 {
     if (!folder.held)
         return;
@@ -149,22 +186,25 @@ void FolderPrefetch::releaseLocked(Folder &folder, Wakes &wakes)
     folder.held = false;
     if (m_full && m_heldEntries < kResumeBelow) {
         m_full = false;
-        wakes.allWorkers = true;
+        after.allWorkers = true;
     }
 }
 
-void FolderPrefetch::dropLocked(Folder &folder, Wakes &wakes)
+void FolderPrefetch::dropLocked(Folder &folder, AfterUnlock &after)
 {
-    releaseLocked(folder, wakes);
-    folder.entries.reset();
+    releaseLocked(folder, after);
+    if (folder.entries)
+        after.entries.push_back(std::exchange(folder.entries, std::nullopt));
     folder.dropped = true;
     if (folder.state != Folder::State::Listing) { // else when its listing comes in
         folder.state = Folder::State::Dropped;
-        folder.parent.reset();
+        after.openFolders.push_back(std::move(folder.parent));
     }
-    for (const FolderRef &child : folder.children) {
-        if (child)
-            dropLocked(*child, wakes);
+    for (FolderRef &child : folder.children) {
+        if (child) {
+            dropLocked(*child, after);
+            after.folders.push_back(std::move(child));
+        }
     }
     folder.children.clear();
 }
@@ -199,11 +239,15 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
     return listing;
 }
 
-void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held, Wakes &wakes)
+void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held, AfterUnlock &after)
 {
-    folder->parent.reset();
+    after.openFolders.push_back(std::move(folder->parent));
     if (folder->dropped) {
         folder->state = Folder::State::Dropped;
+        after.entries.push_back(std::move(listing.entries));
+        after.openFolders.push_back(std::move(listing.folder));
+        after.folders.insert(after.folders.end(), std::make_move_iterator(listing.children.begin()),
+                             std::make_move_iterator(listing.children.end()));
         return;
     }
     folder->state = Folder::State::Listed;
@@ -218,21 +262,38 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool 
     for (const FolderRef &child : folder->children) {
         if (child) {
             m_queue.push(child);
-            ++wakes.workers;
+            ++after.workers;
         }
     }
-    wakes.workers = std::min(wakes.workers, m_idleWorkers); // only those that wait are woken
-    wakes.walk = m_awaited == folder.get();
+    after.workers = std::min(after.workers, m_idleWorkers); // only those that wait are woken
+    after.walk = after.walk || (isAwaitedListedLocked() && m_heldEntries >= kWakeWalkAtHeld);
+}
+
+bool FolderPrefetch::isAwaitedListedLocked() const
+{
+    return m_awaited && m_awaited->state == Folder::State::Listed;
+}
+
+bool FolderPrefetch::hasWorkLocked() const
+{
+    return m_stopping || m_discarded.size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
 }
 
 void FolderPrefetch::work()
 {
-    std::unique_lock lock(m_mutex);
+    // Storing a listing and taking the next folder share one hold of the lock; whom the stored
+    // listing wakes is woken once the lock is released.
+    AfterUnlock after;
+    std::unique_lock lock = lockSoon(m_mutex);
     while (true) {
+        if (!hasWorkLocked()) {
+            after.walk = after.walk || isAwaitedListedLocked();
+            lock.unlock();
+            wake(std::exchange(after, AfterUnlock()));
+            lockSoon(lock);
+        }
         ++m_idleWorkers;
-        m_workAvailable.wait(lock, [this] {
-            return m_stopping || m_discarded.size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
-        });
+        m_workAvailable.wait(lock, [this] { return hasWorkLocked(); });
         --m_idleWorkers;
         if (m_stopping)
             return;
@@ -240,8 +301,9 @@ void FolderPrefetch::work()
             std::vector<QList<FolderEntry>> done = std::move(m_discarded);
             m_discarded.clear();
             lock.unlock();
+            wake(std::exchange(after, AfterUnlock()));
             done.clear();
-            lock.lock();
+            lockSoon(lock);
             continue;
         }
         const FolderRef folder = m_queue.top();
@@ -250,17 +312,14 @@ void FolderPrefetch::work()
             continue;
         folder->state = Folder::State::Listing;
         lock.unlock();
+        wake(std::exchange(after, AfterUnlock()));
         Listing listing = list(*folder);
-        Wakes wakes;
-        lock.lock();
         const auto queued =
             static_cast<size_t>(std::count_if(listing.children.begin(), listing.children.end(),
                                               [](const FolderRef &child) { return child != nullptr; }));
-        storeLocked(folder, std::move(listing), true, wakes);
+        lockSoon(lock);
+        storeLocked(folder, std::move(listing), true, after);
         // This worker goes on itself with the first of them.
-        wakes.workers = std::min(wakes.workers, queued > 0 ? queued - 1 : 0);
-        lock.unlock();
-        wake(wakes);
-        lock.lock();
+        after.workers = std::min(after.workers, queued > 0 ? queued - 1 : 0);
     }
 }

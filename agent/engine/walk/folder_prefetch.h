@@ -57,7 +57,7 @@ public:
     void Leave(const FolderRef &folder, QList<FolderEntry> entries);
 
 private:
-    struct Wakes;
+    struct AfterUnlock;
     struct LaterInWalk
     {
         bool operator()(const FolderRef &a, const FolderRef &b) const;
@@ -73,15 +73,19 @@ private:
     };
 
     void work();
+    // Whether a waiting worker has something to do; with the lock held.
+    bool hasWorkLocked() const;
+    // Whether the folder the walk waits for is listed; with the lock held.
+    bool isAwaitedListedLocked() const;
     // Lists folder and prepares its enterable folders; without the lock.
     Listing list(const Folder &folder) const;
     // Stores a listing made for folder and queues its folders; with the lock held.
-    void storeLocked(const FolderRef &folder, Listing listing, bool held, Wakes &wakes);
-    void dropLocked(Folder &folder, Wakes &wakes);
+    void storeLocked(const FolderRef &folder, Listing listing, bool held, AfterUnlock &after);
+    void dropLocked(Folder &folder, AfterUnlock &after);
     // Takes folder's listing off the budget.
-    void releaseLocked(Folder &folder, Wakes &wakes);
+    void releaseLocked(Folder &folder, AfterUnlock &after);
     // Without the lock.
-    void wake(const Wakes &wakes);
+    void wake(const AfterUnlock &after);
 
     const TargetSystem &m_system;
     IsEnterable m_isEnterable;

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void linkedFoldersAreNotFollowed();
     void unreadableRootGivesNothing();
     void wideTreeWalkedWholeAndAlike();
+    void treeLargerThanTheListingsHeldAheadWalkedInOrder();
     void listingFailureReachesTheCaller();
 };
 
@@ -305,6 +306,29 @@ void TestWalk::wideTreeWalkedWholeAndAlike()
         again.Search(u"C:\\"_s);
         QCOMPARE(again.calls, first.calls);
     }
+}
+
+// More entries than the workers hold before a waiting walk is woken: the walk still sees every
+// entry once, in walk order.
+void TestWalk::treeLargerThanTheListingsHeldAheadWalkedInOrder()
+{
+    PrefixTree tree;
+    QStringList paths;
+    QStringList expected;
+    for (int top = 0; top < 12; ++top) {
+        const QString folder = u"t%1"_s.arg(top, 2, 10, QLatin1Char('0'));
+        expected.append(u"D C:\\"_s + folder);
+        for (int file = 0; file < 600; ++file) {
+            const QString name = u"f%1.txt"_s.arg(file, 4, 10, QLatin1Char('0'));
+            paths.append(folder + u'/' + name);
+            expected.append(u"F C:\\"_s + folder + u'\\' + name);
+        }
+    }
+    tree.Add(paths);
+    const auto system = tree.Open();
+    RecordingSearch search(system.get());
+    search.Search(u"C:\\"_s);
+    QCOMPARE(search.calls, expected);
 }
 
 void TestWalk::listingFailureReachesTheCaller()
