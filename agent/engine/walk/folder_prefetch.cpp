@@ -84,9 +84,13 @@ bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef
 
 FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterable, int threads,
                                ExaminedFileTest examined)
-    : m_system(system), m_isEnterable(std::move(isEnterable)), m_examined(examined)
+    : m_system(system),
+      m_isEnterable(std::move(isEnterable)),
+      m_examined(examined),
+      m_workerCount(static_cast<size_t>(std::max(threads, 0)))
 {
-    for (int index = 0; index < threads; ++index)
+    m_workers.reserve(m_workerCount);
+    for (size_t index = 0; index < m_workerCount; ++index)
         m_workers.emplace_back([this] { work(); });
 }
 
@@ -157,7 +161,7 @@ void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
     {
         const std::unique_lock lock = lockSoon(m_mutex);
         dropLocked(*folder, after);
-        if (!m_workers.empty()) {
+        if (m_workerCount > 0) {
             m_discarded.push_back(std::move(entries));
             if (m_discarded.size() >= kDiscardBatch)
                 after.workers = std::max<size_t>(after.workers, 1);
@@ -168,7 +172,7 @@ void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
 
 void FolderPrefetch::wake(const AfterUnlock &after)
 {
-    if (after.allWorkers || after.workers >= m_workers.size()) {
+    if (after.allWorkers || after.workers >= m_workerCount) {
         m_workAvailable.notify_all();
     } else {
         for (size_t index = 0; index < after.workers; ++index)

@@ -100,5 +100,8 @@ private:
     const Folder *m_awaited = nullptr; // the folder the walk waits for
     size_t m_idleWorkers = 0;          // workers waiting for work
     bool m_stopping = false;
+    // The number of workers, fixed before the first starts: the workers read it while the vector
+    // of their threads is still being filled.
+    const size_t m_workerCount;
     std::vector<std::thread> m_workers;
 };
