@@ -123,19 +123,17 @@ unsigned char entryTypeAt(int folderFd, const QByteArray &raw)
                                    : DT_UNKNOWN;
 }
 
-// The entry raw of the open folder folderFd without its facts (ListedEntryAttributes). Files of a
-// folder whose file system keeps no user extended attributes (*withoutDosAttributes, set by the
-// first file that says so) are not asked for them.
-FolderEntry unreadEntry(int folderFd, const QByteArray &raw, bool folder, bool &withoutDosAttributes)
+// The attributes of the entry raw of the open folder folderFd without its facts
+// (ListedEntryAttributes). Files of a folder whose file system keeps no user extended attributes
+// (*withoutDosAttributes, set by the first file that says so) are not asked for them.
+quint32 unreadAttributes(int folderFd, const QByteArray &raw, bool folder, bool &withoutDosAttributes)
 {
     std::optional<quint32> dos;
     if (folder)
         dos = ReadDosAttributesAt(folderFd, raw.constData());
     else if (!withoutDosAttributes)
         dos = ReadDosAttributesAt(folderFd, raw.constData(), &withoutDosAttributes);
-    FolderEntry entry;
-    entry.attributes = ListedEntryAttributes(dos, folder, raw);
-    return entry;
+    return ListedEntryAttributes(dos, folder, raw);
 }
 
 // The entry of folder named name in any case: the exact name first, else the first match in
@@ -387,41 +385,50 @@ std::optional<std::pair<int, QString>> PathMapper::openChild(const OpenHostFolde
     return std::pair(fd, JoinHostPath(parent.HostPath(), name));
 }
 
-std::optional<FolderEntry> PathMapper::listedEntry(ListingScope &scope, const QByteArray &raw,
-                                                   unsigned char type) const
+bool PathMapper::addListedEntry(ListingScope &scope, const QByteArray &raw, unsigned char type,
+                                WalkEntries &entries) const
 {
     const std::optional<QString> name = StoredName(raw);
     if (!name) {
         if (raw != "." && raw != "..")
             TraceInvalidName(scope.windowsBase, raw);
-        return std::nullopt;
+        return false;
     }
     if (!isWindowsName(*name))
-        return std::nullopt;
+        return false;
     if (type == DT_UNKNOWN)
         type = entryTypeAt(scope.fd, raw);
     const bool folder = type == DT_DIR;
     const bool examined = !scope.examined || (type == DT_REG && scope.examined(raw));
+    if (type == DT_REG && !examined) {
+        entries.AppendNameOnly(*name, unreadAttributes(scope.fd, raw, false, scope.withoutDosAttributes));
+        return false;
+    }
     std::optional<FolderEntry> entry;
     if (type == DT_LNK) {
         entry = readLinkEntry(JoinHostPath(scope.hostPath, *name), scope.hostPath);
     } else if (folder || type == DT_REG) {
-        const QString hostPath = folder || examined ? JoinHostPath(scope.hostPath, *name) : QString();
+        const QString hostPath = JoinHostPath(scope.hostPath, *name);
         // Another inspected folder (the prefix in a shell folder that leads to the home) is walked
         // by its own path.
         if (folder && isRegionRoot(hostPath))
-            return std::nullopt;
-        entry = examined ? ReadHostEntryAt(scope.fd, raw, hostPath)
-                         : unreadEntry(scope.fd, raw, folder, scope.withoutDosAttributes);
+            return false;
+        if (examined) {
+            entry = ReadHostEntryAt(scope.fd, raw, hostPath);
+        } else {
+            entry.emplace();
+            entry->attributes = unreadAttributes(scope.fd, raw, true, scope.withoutDosAttributes);
+        }
         if (entry)
             entry->hostPath = hostPath;
     }
     if (!entry)
-        return std::nullopt;
+        return false;
     entry->name = *name;
-    if (folder || examined || type == DT_LNK)
-        entry->windowsPath = joinWindows(scope.windowsBase, *name);
-    return entry;
+    entry->windowsPath = joinWindows(scope.windowsBase, *name);
+    const bool isFolder = entry->IsFolder();
+    entries.Append(std::move(*entry));
+    return isFolder;
 }
 
 std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsFolder) const
@@ -429,7 +436,7 @@ std::optional<QList<FolderEntry>> PathMapper::ListFolder(const QString &windowsF
     std::optional<WalkListing> listing = ListWalkFolder(windowsFolder, nullptr, QString(), nullptr);
     if (!listing)
         return std::nullopt;
-    return std::move(listing->entries);
+    return std::move(listing->entries).TakeAll();
 }
 
 std::optional<WalkListing> PathMapper::ListWalkFolder(const QString &windowsFolder,
@@ -453,17 +460,10 @@ std::optional<WalkListing> PathMapper::ListWalkFolder(const QString &windowsFold
     WalkListing listing;
     bool holdsFolders = false;
     while (const dirent *item = readdir(stream)) {
-        std::optional<FolderEntry> entry = listedEntry(
-            scope, QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name))), item->d_type);
-        if (!entry)
-            continue;
-        holdsFolders = holdsFolders || entry->IsFolder();
-        listing.entries.append(std::move(*entry));
+        const QByteArray raw = QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name)));
+        holdsFolders = addListedEntry(scope, raw, item->d_type, listing.entries) || holdsFolders;
     }
-    std::sort(listing.entries.begin(), listing.entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
-        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+    listing.entries.SortByName();
     if (holdsFolders)
         listing.folder = std::move(folder);
     return listing;

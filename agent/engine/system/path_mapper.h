@@ -91,9 +91,10 @@ private:
     // The folder name of parent's listing, opened without following a link.
     static std::optional<std::pair<int, QString>> openChild(const OpenHostFolder &parent,
                                                             const QString &name);
-    // The entry of raw (of type, a d_type) in the folder of scope; nullopt when it is passed over.
-    std::optional<FolderEntry> listedEntry(ListingScope &scope, const QByteArray &raw,
-                                           unsigned char type) const;
+    // Appends the entry of raw (of type, a d_type) in the folder of scope to entries unless it is
+    // passed over; whether it appended a folder.
+    bool addListedEntry(ListingScope &scope, const QByteArray &raw, unsigned char type,
+                        WalkEntries &entries) const;
     std::optional<QString> followLink(const QString &linkPath) const;
     // The entry of the link at linkPath in folder, its hostPath the link's target; nullopt when
     // the link leads out of the prefix, to folder or above it.

@@ -22,5 +22,8 @@ std::optional<WalkListing> TargetSystem::ListWalkFolder(const QString &windowsFo
     std::optional<QList<FolderEntry>> entries = ListFolder(windowsFolder);
     if (!entries)
         return std::nullopt;
-    return WalkListing{std::move(*entries), nullptr};
+    WalkListing listing;
+    for (FolderEntry &entry : *entries)
+        listing.entries.Append(std::move(entry));
+    return listing;
 }

@@ -50,8 +50,8 @@ public:
 
     // The listing of windowsFolder for a walk: parent is the walk's listing that holds it as the
     // entry name, or null. The same entries as ListFolder, except that with examined (not null) a
-    // file that it refuses carries only its name and attributes (ListedEntryAttributes) and a folder
-    // no times. This default is ListFolder.
+    // file that it refuses is kept by its name and attributes (ListedEntryAttributes) only
+    // (WalkEntries::AppendNameOnly) and a folder carries no times. This default is ListFolder.
     virtual std::optional<WalkListing> ListWalkFolder(const QString &windowsFolder,
                                                       const OpenHostFolder *parent, const QString &name,
                                                       ExaminedFileTest examined) const;

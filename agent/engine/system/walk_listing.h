@@ -1,9 +1,8 @@
 #pragma once
 
-#include "agent/engine/system/folder_entry.h"
+#include "agent/engine/system/walk_entries.h"
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <memory>
@@ -36,6 +35,6 @@ using ExaminedFileTest = bool (*)(QByteArrayView storedName);
 // A listing made for a walk.
 struct WalkListing
 {
-    QList<FolderEntry> entries;
+    WalkEntries entries;
     std::shared_ptr<const OpenHostFolder> folder; // null: its folders are opened by their Windows paths
 };

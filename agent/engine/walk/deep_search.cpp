@@ -4,8 +4,6 @@
 #include "agent/engine/system/target_system.h"
 #include "agent/engine/walk/folder_prefetch.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -28,7 +26,7 @@ struct OpenFolder
 {
     FolderPrefetch::FolderRef folder;
     QString windowsPath;
-    QList<FolderEntry> entries;
+    WalkEntries entries;
     qsizetype next = 0;
 };
 
@@ -78,7 +76,7 @@ void DeepSearch::SearchDir(const QString &folder)
     FolderPrefetch prefetch(*system, isEnterable, listingThreads(), m_examined);
     std::vector<OpenFolder> open;
     const auto enter = [&open, &prefetch](FolderPrefetch::FolderRef next, QString windowsPath) {
-        std::optional<QList<FolderEntry>> entries = prefetch.Take(next);
+        std::optional<WalkEntries> entries = prefetch.Take(next);
         if (!entries) {
             prefetch.Drop(next);
             return;
@@ -90,6 +88,7 @@ void DeepSearch::SearchDir(const QString &folder)
         open.pop_back();
     };
     enter(prefetch.Root(folder), folder);
+    FolderEntry nameOnlyFile; // handed out for every file a listing keeps by name only
     while (!open.empty() && !IsWalkStopped()) {
         OpenFolder &top = open.back();
         if (top.next == top.entries.size()) {
@@ -97,7 +96,7 @@ void DeepSearch::SearchDir(const QString &folder)
             continue;
         }
         const qsizetype index = top.next++;
-        const FolderEntry &entry = top.entries[index];
+        const FolderEntry &entry = top.entries.At(index, nameOnlyFile);
         if (IsPassedOver(entry))
             continue;
         m_currentFolder = top.windowsPath;

@@ -56,7 +56,7 @@ struct FolderPrefetch::Folder
     std::shared_ptr<const OpenHostFolder> parent; // until it is listed: the parent's open folder
     std::vector<qsizetype> walkOrder;             // entry indices from the root: depth-first order
     State state = State::Queued;
-    std::optional<QList<FolderEntry>> entries;
+    std::optional<WalkEntries> entries;
     bool held = false;               // entries count against the budget
     bool dropped = false;            // the walk will not take it
     std::exception_ptr failure;      // what ListFolder threw
@@ -71,7 +71,7 @@ struct FolderPrefetch::AfterUnlock
     size_t workers = 0;
     bool allWorkers = false;
     bool walk = false;
-    std::vector<std::optional<QList<FolderEntry>>> entries;
+    std::vector<std::optional<WalkEntries>> entries;
     std::vector<FolderRef> folders;
     std::vector<std::shared_ptr<const OpenHostFolder>> openFolders;
 };
@@ -112,7 +112,7 @@ FolderPrefetch::FolderRef FolderPrefetch::Root(const QString &windowsPath)
     return root;
 }
 
-std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
+std::optional<WalkEntries> FolderPrefetch::Take(const FolderRef &folder)
 {
     AfterUnlock after;
     std::unique_lock lock = lockSoon(m_mutex);
@@ -130,7 +130,7 @@ std::optional<QList<FolderEntry>> FolderPrefetch::Take(const FolderRef &folder)
     }
     folder->state = Folder::State::Taken;
     releaseLocked(*folder, after);
-    std::optional<QList<FolderEntry>> entries = std::move(folder->entries);
+    std::optional<WalkEntries> entries = std::move(folder->entries);
     const std::exception_ptr failure = folder->failure;
     lock.unlock();
     wake(after);
@@ -155,7 +155,7 @@ void FolderPrefetch::Drop(const FolderRef &folder)
     wake(after);
 }
 
-void FolderPrefetch::Leave(const FolderRef &folder, QList<FolderEntry> entries)
+void FolderPrefetch::Leave(const FolderRef &folder, WalkEntries entries)
 {
     AfterUnlock after;
     {
@@ -227,14 +227,15 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
         listing.failure = std::current_exception();
         return listing;
     }
-    const QList<FolderEntry> &entries = *listing.entries;
+    const WalkEntries &entries = *listing.entries;
     listing.children.resize(static_cast<size_t>(entries.size()));
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (!m_isEnterable(entries[index]))
+        const FolderEntry *entry = entries.Listed(index); // null for a file kept by name only
+        if (!entry || !m_isEnterable(*entry))
             continue;
         auto child = std::make_shared<Folder>();
-        child->windowsPath = entries[index].windowsPath;
-        child->name = entries[index].name;
+        child->windowsPath = entry->windowsPath;
+        child->name = entry->name;
         child->parent = listing.folder;
         child->walkOrder = folder.walkOrder;
         child->walkOrder.push_back(index);
@@ -302,7 +303,7 @@ void FolderPrefetch::work()
         if (m_stopping)
             return;
         if (m_discarded.size() >= kDiscardBatch) {
-            std::vector<QList<FolderEntry>> done = std::move(m_discarded);
+            std::vector<WalkEntries> done = std::move(m_discarded);
             m_discarded.clear();
             lock.unlock();
             wake(std::exchange(after, AfterUnlock()));

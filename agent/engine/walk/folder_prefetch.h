@@ -3,7 +3,6 @@
 #include "agent/engine/system/folder_entry.h"
 #include "agent/engine/system/walk_listing.h"
 
-#include <QList>
 #include <QString>
 
 #include <condition_variable>
@@ -30,7 +29,8 @@ class FolderPrefetch
 public:
     struct Folder;
     using FolderRef = std::shared_ptr<Folder>;
-    // Whether an entry of a listing is a folder the walk may enter (its listing is worth making).
+    // Whether an entry of a listing is a folder the walk may enter (its listing is worth making);
+    // not asked for the files a listing keeps by name only.
     using IsEnterable = std::function<bool(const FolderEntry &)>;
 
     // system must outlive the object; threads 0 lists everything on the walk's thread; examined:
@@ -46,7 +46,7 @@ public:
     FolderRef Root(const QString &windowsPath);
     // The listing of folder (TargetSystem::ListFolder), waiting for a worker that is making it;
     // once for each folder. What ListFolder threw (on whichever thread) is thrown here.
-    std::optional<QList<FolderEntry>> Take(const FolderRef &folder);
+    std::optional<WalkEntries> Take(const FolderRef &folder);
     // After Take: the folder of entry index of folder's listing; null when it is not enterable.
     FolderRef Child(const FolderRef &folder, qsizetype index) const;
     // The walk will not enter folder: nothing below it is listed any more and what is held of it
@@ -54,7 +54,7 @@ public:
     void Drop(const FolderRef &folder);
     // The walk is done with folder and its listing entries: Drop, and a worker frees the entries
     // (freeing them is a large part of the walk's own work).
-    void Leave(const FolderRef &folder, QList<FolderEntry> entries);
+    void Leave(const FolderRef &folder, WalkEntries entries);
 
 private:
     struct AfterUnlock;
@@ -66,7 +66,7 @@ private:
     // A listing with the folders it holds, ready to be queued.
     struct Listing
     {
-        std::optional<QList<FolderEntry>> entries;
+        std::optional<WalkEntries> entries;
         std::shared_ptr<const OpenHostFolder> folder; // what its folders are opened relative to
         std::exception_ptr failure;
         std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
@@ -96,7 +96,7 @@ private:
     std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> m_queue;
     qsizetype m_heldEntries = 0;
     bool m_full = false; // the workers wait until the walk has taken some of what they hold
-    std::vector<QList<FolderEntry>> m_discarded;
+    std::vector<WalkEntries> m_discarded;
     const Folder *m_awaited = nullptr; // the folder the walk waits for
     size_t m_idleWorkers = 0;          // workers waiting for work
     bool m_stopping = false;

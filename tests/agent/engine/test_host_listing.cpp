@@ -24,6 +24,15 @@ QStringList namesOf(const std::optional<QList<FolderEntry>> &entries)
     return names;
 }
 
+QStringList namesOf(const WalkEntries &entries)
+{
+    QStringList names;
+    FolderEntry scratch;
+    for (qsizetype index = 0; index < entries.size(); ++index)
+        names.append(entries.At(index, scratch).name);
+    return names;
+}
+
 } // namespace
 
 // Listings read each entry relative to the open folder and open a folder whose Windows path
@@ -167,13 +176,15 @@ void TestHostListing::walkListingReadsFactsOfExaminedFilesOnly()
     const std::optional<QList<FolderEntry>> full = m_mapper->ListFolder(u"C:\\real"_s);
     QVERIFY(walk && full);
     QCOMPARE(namesOf(walk->entries), namesOf(full));
+    FolderEntry scratch;
     for (qsizetype index = 0; index < full->size(); ++index) {
-        const FolderEntry &light = walk->entries[index];
+        const FolderEntry &light = walk->entries.At(index, scratch);
         const FolderEntry &read = full->at(index);
         // Folders and links are read in full; unexamined files lack only what needs their facts:
         // rights (read-only), size, paths.
         const bool inFull =
             read.IsFolder() || read.HasAttribute(kFileAttributeReparsePoint) || read.name.endsWith(u".txt"_s);
+        QCOMPARE(walk->entries.Listed(index) != nullptr, inFull);
         QCOMPARE(light.attributes, read.attributes & ~(inFull ? 0 : kFileAttributeReadOnly));
         QCOMPARE(light.windowsPath, inFull ? read.windowsPath : QString());
         QCOMPARE(light.size, inFull ? read.size : 0);
@@ -194,7 +205,8 @@ void TestHostListing::walkListingOpensFoldersRelativeToTheirParent()
         m_mapper->ListWalkFolder(u"C:\\real\\sub"_s, real->folder.get(), u"sub"_s, nullptr);
     QVERIFY(sub);
     QCOMPARE(namesOf(sub->entries), QStringList{u"deep.txt"_s});
-    QCOMPARE(sub->entries.first().hostPath, host(u"drive_c/real/sub/deep.txt"_s));
+    QVERIFY(sub->entries.Listed(0));
+    QCOMPARE(sub->entries.Listed(0)->hostPath, host(u"drive_c/real/sub/deep.txt"_s));
     QVERIFY(!sub->folder); // no folder in it: nothing kept open
     // A link (here to a folder inside) is not opened relative to the parent: its Windows path decides.
     const std::optional<WalkListing> data =

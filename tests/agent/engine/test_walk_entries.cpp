@@ -1,0 +1,89 @@
+#include "agent/engine/system/walk_entries.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FolderEntry listedEntry(const QString &name, quint32 attributes)
+{
+    FolderEntry entry;
+    entry.name = name;
+    entry.windowsPath = u"C:\\"_s + name;
+    entry.attributes = attributes;
+    entry.size = 7;
+    return entry;
+}
+
+// "b.exe", "A.txt" and "a.txt" listed in full, "B.dat" and "c" by name only.
+WalkEntries mixedListing()
+{
+    WalkEntries entries;
+    entries.Append(listedEntry(u"b.exe"_s, kFileAttributeArchive));
+    entries.AppendNameOnly(u"c", kFileAttributeHidden);
+    entries.Append(listedEntry(u"a.txt"_s, kFileAttributeArchive));
+    entries.AppendNameOnly(u"B.dat", kFileAttributeSystem);
+    entries.Append(listedEntry(u"A.txt"_s, kFileAttributeReadOnly));
+    entries.SortByName();
+    return entries;
+}
+
+} // namespace
+
+class TestWalkEntries : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sortsListedAndNameOnlyEntriesTogether();
+    void reusesOneScratchEntryForNameOnlyFiles();
+    void takeAllGivesEveryEntryInOrder();
+};
+
+void TestWalkEntries::sortsListedAndNameOnlyEntriesTogether()
+{
+    const WalkEntries entries = mixedListing();
+    const QStringList expected{u"A.txt"_s, u"a.txt"_s, u"B.dat"_s, u"b.exe"_s, u"c"_s};
+    const QList<bool> listed{true, true, false, true, false};
+    QCOMPARE(entries.size(), expected.size());
+    FolderEntry scratch;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        QCOMPARE(entries.At(index, scratch).name, expected[index]);
+        QCOMPARE(entries.Listed(index) != nullptr, listed[index]);
+    }
+}
+
+void TestWalkEntries::reusesOneScratchEntryForNameOnlyFiles()
+{
+    const WalkEntries entries = mixedListing();
+    FolderEntry scratch;
+    const FolderEntry &longer = entries.At(2, scratch);
+    QCOMPARE(&longer, &scratch);
+    QCOMPARE(longer.name, u"B.dat"_s);
+    QCOMPARE(longer.attributes, kFileAttributeSystem);
+    const QString kept = scratch.name; // a walker that keeps a name keeps it unchanged
+    const FolderEntry &shorter = entries.At(4, scratch);
+    QCOMPARE(shorter.name, u"c"_s);
+    QCOMPARE(shorter.attributes, kFileAttributeHidden);
+    QCOMPARE(kept, u"B.dat"_s);
+    QCOMPARE(&entries.At(0, scratch), entries.Listed(0));
+    QCOMPARE(scratch.name, u"c"_s);
+}
+
+void TestWalkEntries::takeAllGivesEveryEntryInOrder()
+{
+    const QList<FolderEntry> all = mixedListing().TakeAll();
+    QStringList names;
+    for (const FolderEntry &entry : all)
+        names.append(entry.name);
+    QCOMPARE(names, (QStringList{u"A.txt"_s, u"a.txt"_s, u"B.dat"_s, u"b.exe"_s, u"c"_s}));
+    QCOMPARE(all[0].attributes, kFileAttributeReadOnly);
+    QCOMPARE(all[0].size, 7);
+    QCOMPARE(all[2].attributes, kFileAttributeSystem);
+    QCOMPARE(all[2].windowsPath, QString());
+    QCOMPARE(all[2].size, 0);
+}
+
+QTEST_GUILESS_MAIN(TestWalkEntries)
+#include "test_walk_entries.moc"
