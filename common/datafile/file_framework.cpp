@@ -18,6 +18,8 @@ namespace {
 constexpr qsizetype kMaxTracedReasonLength = 1024;
 // Serialize encodes the text in parts of about this many UTF-16 units.
 constexpr qsizetype kEncodedTextPart = qsizetype(1) << 16;
+// A saved file is reversed in place in chunks of this many bytes from each end.
+constexpr qint64 kReversedChunk = qint64(1) << 20;
 // Code page 949 takes one or two bytes for a UTF-16 unit.
 constexpr qsizetype kMaxBytesPerUnit = 2;
 
@@ -48,6 +50,29 @@ qsizetype textLength(const std::vector<CTable *> &sections)
         }
     }
     return length;
+}
+
+// Reverses the first length bytes of file, a chunk from each end at a time.
+bool reverseInPlace(const TemporaryFileAccess &file, qint64 length)
+{
+    qint64 low = 0;
+    qint64 high = length;
+    QByteArray front;
+    QByteArray back;
+    while (high - low > 1) {
+        const qint64 size = std::min(kReversedChunk, (high - low) / 2);
+        front.resize(static_cast<qsizetype>(size));
+        back.resize(static_cast<qsizetype>(size));
+        if (!file.read(low, front) || !file.read(high - size, back))
+            return false;
+        std::reverse(front.begin(), front.end());
+        std::reverse(back.begin(), back.end());
+        if (!file.write(low, back) || !file.write(high - size, front))
+            return false;
+        low += size;
+        high -= size;
+    }
+    return true;
 }
 
 } // namespace
@@ -83,8 +108,7 @@ bool CFileFramework::Save()
         return Fail(KindWord() + QStringLiteral(" SAVE FAIL : the file was never opened or saved"));
     if (IsReadOnly())
         return Fail(KindWord() + QStringLiteral(" SAVE FAIL : opened read-only : ") + m_path);
-    QByteArray bytes;
-    if (!scrambledContent(bytes) || !writeFile(m_path, bytes, QStringLiteral(" SAVE FAIL : ")))
+    if (!saveScrambled(m_path, QStringLiteral(" SAVE FAIL : "), false))
         return false;
     m_error.clear();
     return true;
@@ -95,9 +119,8 @@ bool CFileFramework::SaveAs(const QString &path, bool fullPath)
     if (!fullPath && !CreateFolder(DefaultFolder()))
         return Fail(QStringLiteral("DIRECTORY CREATE FAIL : ") + DefaultFolder());
     QString resolved;
-    QByteArray bytes;
-    if (!resolvePath(path, fullPath, resolved) || !scrambledContent(bytes) || !CheckBeforeCreate(bytes)
-        || !writeFile(resolved, bytes, QStringLiteral(" CREATE FAIL : ")))
+    if (!resolvePath(path, fullPath, resolved)
+        || !saveScrambled(resolved, QStringLiteral(" CREATE FAIL : "), ChecksBeforeCreate()))
         return false;
     m_path = QFileInfo(resolved).absoluteFilePath();
     m_access = Access::ReadWrite;
@@ -110,30 +133,39 @@ bool CFileFramework::ResetTable(const QString &, bool)
     return false;
 }
 
-// The text is encoded in parts that end at a line's end, so that a large file is never held as one
-// UTF-16 text beside its bytes; code page 949 has no shift state, so the bytes are those of the whole
-// text. The bytes get the most room they can take at once, so they are never copied as they grow (a
-// copy would hold them twice); room that is never written takes no memory.
+// The bytes get the most room they can take at once, so they are never copied as they grow (a copy
+// would hold them twice); room that is never written takes no memory.
 QByteArray CFileFramework::Serialize() const
 {
     QByteArray bytes;
     bytes.reserve(kMaxBytesPerUnit * textLength(Sections()));
+    forEachEncodedPart([&bytes](QByteArray &part) {
+        bytes += part;
+        return true;
+    });
+    return bytes;
+}
+
+// The text is encoded in parts so that a large file is never held as one UTF-16 text; code page 949
+// has no shift state, so the parts' bytes are those of the whole text.
+bool CFileFramework::forEachEncodedPart(const std::function<bool(QByteArray &part)> &take) const
+{
     QString text;
-    const auto encode = [&bytes, &text] {
-        bytes += ToCp949(text);
+    const auto encode = [&take, &text] {
+        QByteArray part = ToCp949(text);
         text.resize(0);
+        return take(part);
     };
     for (const CTable *table : Sections()) {
         text += startMarker(*table) + kLineEnd;
         for (int row = 0; row < table->GetRowCount(); ++row) {
             text += table->GetRowText(row) + kLineEnd;
-            if (text.size() >= kEncodedTextPart)
-                encode();
+            if (text.size() >= kEncodedTextPart && !encode())
+                return false;
         }
         text += endMarker(*table) + kLineEnd;
     }
-    encode();
-    return bytes;
+    return encode();
 }
 
 void CFileFramework::OnRowInserted(CTable &, int) {}
@@ -146,6 +178,11 @@ QString CFileFramework::LineToParse(const CTable &, const QString &line) const
 QString CFileFramework::InsertFailTrace(const CTable &table, const QString &line) const
 {
     return KindWord() + QLatin1Char(' ') + table.GetName().mid(1) + QStringLiteral(" INSERT FAIL : ") + line;
+}
+
+bool CFileFramework::ChecksBeforeCreate() const
+{
+    return false;
 }
 
 bool CFileFramework::CheckBeforeCreate(const QByteArray &)
@@ -177,14 +214,14 @@ bool CFileFramework::resolvePath(const QString &path, bool fullPath, QString &re
 
 bool CFileFramework::loadLines(const QString &path, QStringList &lines)
 {
-    const std::optional<QByteArray> key = CurrentDataFileKey();
-    if (!key)
-        return Fail(KindWord() + QStringLiteral(" DATA FILE KEY MISSING OR INVALID"));
+    QByteArray key;
+    if (!currentKey(key))
+        return false;
     QString reason;
     const std::optional<QByteArray> content = ReadRegularFile(path, kMaxDataFileSize, &reason);
     if (!content)
         return Fail(KindWord() + QStringLiteral(" FILE OPEN FAIL : ") + reason.left(kMaxTracedReasonLength));
-    std::optional<QStringList> text = ReadScrambledFile(*content, *key);
+    std::optional<QStringList> text = ReadScrambledFile(*content, key);
     if (!text)
         return Fail(KindWord() + QStringLiteral(" DECRYPT FAIL"));
     lines = std::move(*text);
@@ -238,21 +275,53 @@ void CFileFramework::insertRows(const QStringList &lines)
     }
 }
 
-bool CFileFramework::scrambledContent(QByteArray &bytes)
+bool CFileFramework::currentKey(QByteArray &key)
 {
-    const std::optional<QByteArray> key = CurrentDataFileKey();
-    if (!key)
+    std::optional<QByteArray> current = CurrentDataFileKey();
+    if (!current)
         return Fail(KindWord() + QStringLiteral(" DATA FILE KEY MISSING OR INVALID"));
-    bytes = Serialize();
-    ScrambleBytes(bytes, *key);
+    key = std::move(*current);
     return true;
 }
 
-bool CFileFramework::writeFile(const QString &path, const QByteArray &bytes, const QString &failWord)
+bool CFileFramework::saveScrambled(const QString &path, const QString &failWord, bool checked)
+{
+    QByteArray key;
+    if (!currentKey(key))
+        return false;
+    if (!checked)
+        return writeInParts(path, key, failWord);
+    QByteArray bytes = Serialize();
+    ScrambleBytes(bytes, key);
+    return CheckBeforeCreate(bytes) && writeWhole(path, bytes, failWord);
+}
+
+bool CFileFramework::writeWhole(const QString &path, const QByteArray &bytes, const QString &failWord)
 {
     WriteFailure failure;
-    if (WriteFileAtomically(path, bytes, failure))
-        return true;
+    return WriteFileAtomically(path, bytes, failure) || failedWrite(failWord, failure);
+}
+
+// The parts are XORed and written in order, then the file is reversed in place: the bytes of
+// ScrambleBytes on the whole text, never held whole.
+bool CFileFramework::writeInParts(const QString &path, const QByteArray &key, const QString &failWord)
+{
+    const auto fill = [this, &key](const TemporaryFileAccess &file) {
+        qint64 length = 0;
+        return forEachEncodedPart([&file, &key, &length](QByteArray &part) {
+                   XorWithKeyAt(part, length, key);
+                   const qint64 offset = length;
+                   length += part.size();
+                   return file.write(offset, part);
+               })
+               && reverseInPlace(file, length);
+    };
+    WriteFailure failure;
+    return WriteFileAtomically(path, fill, failure) || failedWrite(failWord, failure);
+}
+
+bool CFileFramework::failedWrite(const QString &failWord, const WriteFailure &failure)
+{
     Fail(KindWord() + failWord + failure.text.left(1024));
     m_systemError = failure.systemError;
     return false;

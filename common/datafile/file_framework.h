@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
+
+struct WriteFailure;
 
 // CFileFramework::Open refuses a larger file, as it refuses anything but a regular file.
 inline constexpr qint64 kMaxDataFileSize = qint64(512) * 1024 * 1024;
@@ -77,7 +80,11 @@ protected:
     virtual void OnRowInserted(CTable &table, int row);
     // The trace of a row that table refused; by default "<KIND> <SECTION> INSERT FAIL : <line>".
     virtual QString InsertFailTrace(const CTable &table, const QString &line) const;
-    // A last check of the scrambled bytes before SaveAs creates the file; false stops the save.
+    // True when SaveAs is to hold the whole scrambled bytes and give them to CheckBeforeCreate;
+    // otherwise (the default) saves write them a part at a time and never hold them whole.
+    virtual bool ChecksBeforeCreate() const;
+    // A last check of the scrambled bytes before SaveAs creates the file, when ChecksBeforeCreate;
+    // false stops the save.
     virtual bool CheckBeforeCreate(const QByteArray &scrambled);
     // Called once a load has succeeded.
     virtual void OnLoaded();
@@ -91,8 +98,15 @@ private:
     bool loadLines(const QString &path, QStringList &lines);
     bool findMarkers(const QStringList &lines);
     void insertRows(const QStringList &lines);
-    bool writeFile(const QString &path, const QByteArray &bytes, const QString &failWord);
-    bool scrambledContent(QByteArray &bytes);
+    // Calls take with the bytes of Serialize in parts that end at a line's end, in order, until it
+    // returns false; false when it did.
+    bool forEachEncodedPart(const std::function<bool(QByteArray &part)> &take) const;
+    bool currentKey(QByteArray &key);
+    // Scrambles the tables to path; checked gives the whole bytes to CheckBeforeCreate first.
+    bool saveScrambled(const QString &path, const QString &failWord, bool checked);
+    bool writeWhole(const QString &path, const QByteArray &bytes, const QString &failWord);
+    bool writeInParts(const QString &path, const QByteArray &key, const QString &failWord);
+    bool failedWrite(const QString &failWord, const WriteFailure &failure);
 
     QString m_path;
     QString m_error;

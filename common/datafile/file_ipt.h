@@ -25,6 +25,7 @@ protected:
     std::vector<CTable *> Sections() const override;
     QString KindWord() const override;
     QString DefaultFolder() const override;
+    bool ChecksBeforeCreate() const override { return true; }
     bool CheckBeforeCreate(const QByteArray &scrambled) override;
     void OnLoaded() override;
 

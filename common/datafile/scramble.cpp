@@ -5,28 +5,25 @@
 
 #include <algorithm>
 
-namespace {
-
-void xorWithKey(QByteArray &bytes, QByteArrayView key)
+void XorWithKeyAt(QByteArray &part, qint64 position, QByteArrayView key)
 {
     Q_ASSERT(!key.isEmpty());
     const qsizetype period = key.size();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(bytes[i] ^ key[i % period]);
+    const qsizetype shift = static_cast<qsizetype>(position % period);
+    for (qsizetype i = 0; i < part.size(); ++i)
+        part[i] = static_cast<char>(part[i] ^ key[(i + shift) % period]);
 }
-
-} // namespace
 
 void ScrambleBytes(QByteArray &bytes, QByteArrayView key)
 {
-    xorWithKey(bytes, key);
+    XorWithKeyAt(bytes, 0, key);
     std::reverse(bytes.begin(), bytes.end());
 }
 
 QStringList ReadScrambledBytes(QByteArray bytes, QByteArrayView key)
 {
     std::reverse(bytes.begin(), bytes.end());
-    xorWithKey(bytes, key);
+    XorWithKeyAt(bytes, 0, key);
     const qsizetype zero = bytes.indexOf('\0');
     const QString text = FromCp949(zero < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(zero));
     return SplitString(text, QStringLiteral("\r\n"));

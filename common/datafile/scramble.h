@@ -10,6 +10,11 @@
 // length, then the whole array reversed. key must not be empty.
 void ScrambleBytes(QByteArray &bytes, QByteArrayView key);
 
+// The first step of ScrambleBytes on part of a larger array, where it starts at position: XORs it with
+// the key bytes of those positions. Reversing the whole array once all its parts are XORed finishes
+// the scrambling.
+void XorWithKeyAt(QByteArray &part, qint64 position, QByteArrayView key);
+
 // Undoes ScrambleBytes and splits the text (code page 949, up to the first zero byte) into lines at
 // CR LF with SplitString: an empty line becomes "-", nothing follows the final CR LF.
 QStringList ReadScrambledBytes(QByteArray bytes, QByteArrayView key);

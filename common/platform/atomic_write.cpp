@@ -64,7 +64,7 @@ int createTemporary(const QString &path, QString *temporaryPath, WriteFailure *e
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         *temporaryPath = path + QLatin1String(kSaveTemporaryInfix) + randomLetters();
         const int fd = ::open(QFile::encodeName(*temporaryPath).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
@@ -76,12 +76,13 @@ int createTemporary(const QString &path, QString *temporaryPath, WriteFailure *e
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, WriteFailure *error)
+bool writeAt(int fd, qint64 offset, QByteArrayView bytes, WriteFailure *error)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t count =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+            ::pwrite(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written),
+                     static_cast<off_t>(offset + written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
@@ -100,6 +101,29 @@ bool writeAll(int fd, const QByteArray &bytes, WriteFailure *error)
     return true;
 }
 
+bool readAt(int fd, qint64 offset, QByteArray &bytes, WriteFailure *error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
+                                      static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            const int code = count < 0 ? errno : EIO;
+            setError(error,
+                     QStringLiteral("only %1 of %2 bytes could be read back (%3)")
+                         .arg(done)
+                         .arg(bytes.size())
+                         .arg(QString::fromLocal8Bit(std::strerror(code))),
+                     code);
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
 // Gives fd the permissions of the file at path, when there is one.
 bool keepPermissions(int fd, const QString &path, WriteFailure *error)
 {
@@ -113,9 +137,28 @@ bool keepPermissions(int fd, const QString &path, WriteFailure *error)
     return true;
 }
 
-bool fillTemporary(int fd, const QString &path, const QByteArray &bytes, WriteFailure *error)
+bool writeContent(int fd, const std::function<bool(const TemporaryFileAccess &)> &fill, WriteFailure *error)
 {
-    if (!writeAll(fd, bytes, error) || !keepPermissions(fd, path, error))
+    bool accessFailed = false;
+    const TemporaryFileAccess file = {[fd, error, &accessFailed](qint64 offset, QByteArrayView bytes) {
+                                          accessFailed = !writeAt(fd, offset, bytes, error);
+                                          return !accessFailed;
+                                      },
+                                      [fd, error, &accessFailed](qint64 offset, QByteArray &bytes) {
+                                          accessFailed = !readAt(fd, offset, bytes, error);
+                                          return !accessFailed;
+                                      }};
+    if (fill(file))
+        return true;
+    if (!accessFailed)
+        setError(error, QStringLiteral("the content could not be made"));
+    return false;
+}
+
+bool fillTemporary(int fd, const QString &path, const std::function<bool(const TemporaryFileAccess &)> &fill,
+                   WriteFailure *error)
+{
+    if (!writeContent(fd, fill, error) || !keepPermissions(fd, path, error))
         return false;
     if (::fsync(fd) != 0) {
         setSystemError(error);
@@ -138,13 +181,20 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteFailure &failure)
 {
+    return WriteFileAtomically(
+        path, [&bytes](const TemporaryFileAccess &file) { return file.write(0, bytes); }, failure);
+}
+
+bool WriteFileAtomically(const QString &path, const std::function<bool(const TemporaryFileAccess &)> &fill,
+                         WriteFailure &failure)
+{
     WriteFailure *error = &failure;
     removeStaleTemporaries(path);
     QString temporaryPath;
     const int fd = createTemporary(path, &temporaryPath, error);
     if (fd < 0)
         return false;
-    const bool filled = fillTemporary(fd, path, bytes, error);
+    const bool filled = fillTemporary(fd, path, fill, error);
     if (::close(fd) != 0 && filled) {
         setSystemError(error);
         QFile::remove(temporaryPath);

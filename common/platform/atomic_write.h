@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // The temporary file of a save is named "<target name><kSaveTemporaryInfix><6 letters or digits>",
 // beside the target.
@@ -23,3 +26,17 @@ struct WriteFailure
 
 // WriteFileAtomically that also tells the system's error number of a failure.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteFailure &failure);
+
+// The temporary file being filled: write puts bytes at an offset from the file's start, read gets
+// bytes.size() bytes back from one; false once a call has failed, with the failure set.
+struct TemporaryFileAccess
+{
+    std::function<bool(qint64 offset, QByteArrayView bytes)> write;
+    std::function<bool(qint64 offset, QByteArray &bytes)> read;
+};
+
+// WriteFileAtomically of content that fill writes in parts, in any order, and may read back and
+// rewrite, so that a large content is never held whole. The save fails when fill returns false.
+bool WriteFileAtomically(const QString &path,
+                         const std::function<bool(const TemporaryFileAccess &file)> &fill,
+                         WriteFailure &failure);
