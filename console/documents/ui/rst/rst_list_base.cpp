@@ -7,7 +7,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-CRstListBase::CRstListBase(int controlId, QWidget *parent) : CQmkListCtrl(controlId, parent)
+CRstListBase::CRstListBase(int controlId, int editColumn, Qt::Alignment editAlignment, EditRule editRule,
+                           QWidget *parent)
+    : CQmkListCtrl(controlId, parent),
+      m_editRule(editRule),
+      m_editing(
+          *this, editColumn, editAlignment,
+          [this](int row, const QString &shown, const QString &typed) { return editRow(row, shown, typed); })
 {
     ApplyRstListStyle(*this);
     setItemDelegate(new RstListDelegate([this] { return m_focused; }, this));
@@ -16,6 +22,14 @@ CRstListBase::CRstListBase(int controlId, QWidget *parent) : CQmkListCtrl(contro
     connect(qApp, &QApplication::focusChanged, this,
             [this](const QWidget *, const QWidget *now) { onFocusChanged(now); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CRstListBase::followSelection);
+}
+
+RstCellEdit CRstListBase::editRow(int row, const QString &shown, const QString &typed)
+{
+    const CQmkListItem *item = GetShownItem(row);
+    if (!m_result || !item)
+        return {};
+    return m_editRule(*m_result, item->GetData(), shown, typed);
 }
 
 void CRstListBase::wheelEvent(QWheelEvent *event)

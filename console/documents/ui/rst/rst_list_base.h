@@ -1,11 +1,15 @@
 #pragma once
 
+#include "console/documents/ui/rst/rst_cell_editing.h"
 #include "widgets/list/qmk_list_ctrl.h"
 
 #include <QPersistentModelIndex>
 
+class CFileRST;
+
 // What the two lists of the result view share (CRstListCtrl, CRstListComCtrl): the look of
-// ApplyRstListStyle, cells painted by RstListDelegate, and the notices the view's lower list follows.
+// ApplyRstListStyle, cells painted by RstListDelegate, the notices the view's lower list follows,
+// and the in-place editing of one column over the view's result by the list's rule.
 // The list counts as focused while it or a child of it (its in-place editor) holds the focus;
 // scrolling it, by a scroll bar or the wheel, first gives it the focus. Its rows are never dragged
 // out of it. GUI thread.
@@ -14,7 +18,17 @@ class CRstListBase : public CQmkListCtrl
     Q_OBJECT
 
 public:
-    CRstListBase(int controlId, QWidget *parent);
+    // The rule of the edited column for the table row that a list row carries.
+    using EditRule = RstCellEdit (*)(CFileRST &result, int tableRow, const QString &shown,
+                                     const QString &typed);
+
+    CRstListBase(int controlId, int editColumn, Qt::Alignment editAlignment, EditRule editRule,
+                 QWidget *parent);
+
+    // The view's result; not owned, may be null.
+    void SetResult(CFileRST *result) { m_result = result; }
+    CFileRST *Result() const { return m_result; }
+    void SetEditable(bool editable, RstEditHooks hooks) { m_editing.SetEditable(editable, std::move(hooks)); }
 
     // Whether the list or its editor holds the focus: the selection is painted as focused.
     bool IsFocused() const { return m_focused; }
@@ -37,7 +51,11 @@ private:
     void takeFocus();
     void onFocusChanged(const QWidget *now);
     void followSelection();
+    RstCellEdit editRow(int row, const QString &shown, const QString &typed);
 
+    CFileRST *m_result = nullptr;
+    EditRule m_editRule;
+    RstCellEditing m_editing;
     bool m_focused = false;
     bool m_clickPressed = false;
     // The one selected row; it follows its row through sorts and is lost when the rows are refilled.

@@ -3,17 +3,11 @@
 #include "common/datafile/file_rst.h"
 
 CRstListComCtrl::CRstListComCtrl(QWidget *parent)
-    : CRstListBase(kControlId, parent),
-      m_editing(
-          *this, kEditColumn, Qt::AlignLeft,
-          [this](int row, const QString &shown, const QString &typed) { return editRow(row, shown, typed); })
+    : CRstListBase(
+        kControlId, kEditColumn, Qt::AlignLeft,
+        [](CFileRST &result, int tableRow, const QString &shown, const QString &typed) {
+            return EditUserName(*result.UserInfo(), tableRow, shown, typed);
+        },
+        parent)
 {
-}
-
-RstCellEdit CRstListComCtrl::editRow(int row, const QString &shown, const QString &typed)
-{
-    const CQmkListItem *item = GetShownItem(row);
-    if (!m_result || !item)
-        return {};
-    return EditUserName(*m_result->UserInfo(), item->GetData(), shown, typed);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "console/documents/ui/rst/rst_cell_editing.h"
 #include "console/documents/ui/rst/rst_list_base.h"
-
-class CFileRST;
 
 // The SW list of the result view (kControlId): a report list with grid lines and full-row
 // selection over the view's result. While editable (the upper list of SW view) a double click on
@@ -17,15 +14,4 @@ public:
     static constexpr int kEditColumn = 6;
 
     explicit CRstListCtrl(QWidget *parent = nullptr);
-
-    // The view's result; not owned, may be null.
-    void SetResult(CFileRST *result) { m_result = result; }
-    CFileRST *Result() const { return m_result; }
-    void SetEditable(bool editable, RstEditHooks hooks) { m_editing.SetEditable(editable, std::move(hooks)); }
-
-private:
-    RstCellEdit editRow(int row, const QString &shown, const QString &typed);
-
-    CFileRST *m_result = nullptr;
-    RstCellEditing m_editing;
 };
