@@ -2,6 +2,8 @@
 
 #include "common/platform/module_folder.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 
@@ -21,6 +23,12 @@ const QString kOpenDocumentFilter = QStringLiteral("All File (*.ipt *.tls *.rst)
 const DocumentTypeInfo &DocumentTypeInfoOf(DocumentType type)
 {
     return kDocumentTypes[static_cast<size_t>(type)];
+}
+
+QString DocumentTitle(DocumentType type, const QString &path)
+{
+    return path.isEmpty() ? QString::fromUtf16(DocumentTypeInfoOf(type).documentName)
+                          : QFileInfo(path).fileName();
 }
 
 QString FileExtension(const QString &path)

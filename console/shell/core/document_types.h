@@ -26,6 +26,10 @@ inline constexpr int kRstTemplateId = 28907;
 
 const DocumentTypeInfo &DocumentTypeInfoOf(DocumentType type);
 
+// The title of a document of type at path: the file's name, or the type's documentName while the
+// document has no path.
+QString DocumentTitle(DocumentType type, const QString &path);
+
 // The extension of the file name at the end of path: the text after its last ".", when that "."
 // is not the name's first character; empty otherwise. "/" and "\" both end a folder.
 QString FileExtension(const QString &path);

@@ -12,7 +12,6 @@
 #include "console/shell/ui/documents/document_registry.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 namespace {
 
@@ -103,8 +102,7 @@ QString CRstDoc::Path() const
 
 QString CRstDoc::Title() const
 {
-    return Path().isEmpty() ? QString::fromUtf16(DocumentTypeInfoOf(DocumentType::Rst).documentName)
-                            : QFileInfo(Path()).fileName();
+    return DocumentTitle(DocumentType::Rst, Path());
 }
 
 bool CRstDoc::Open(const QString &path, UserPrompt &prompt)

@@ -9,8 +9,6 @@
 #include "console/shell/ui/ipt/ipt_checklist_rows.h"
 #include "console/shell/ui/ipt/ipt_frame.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -56,8 +54,7 @@ QString CIptDoc::Path() const
 
 QString CIptDoc::Title() const
 {
-    return Path().isEmpty() ? QString::fromUtf16(DocumentTypeInfoOf(DocumentType::Ipt).documentName)
-                            : QFileInfo(Path()).fileName();
+    return DocumentTitle(DocumentType::Ipt, Path());
 }
 
 bool CIptDoc::Open(const QString &path, UserPrompt &prompt)

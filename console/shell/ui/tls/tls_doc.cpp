@@ -6,8 +6,6 @@
 #include "common/prompt/user_prompt.h"
 #include "console/shell/ui/tls/tls_view.h"
 
-#include <QFileInfo>
-
 CTlsDoc::CTlsDoc(ResultHandler resultHandler, QObject *parent)
     : ConsoleDocument(parent), m_resultHandler(std::move(resultHandler)), m_file(std::make_unique<CFileTLS>())
 {
@@ -22,8 +20,7 @@ QString CTlsDoc::Path() const
 
 QString CTlsDoc::Title() const
 {
-    return Path().isEmpty() ? QString::fromUtf16(DocumentTypeInfoOf(DocumentType::Tls).documentName)
-                            : QFileInfo(Path()).fileName();
+    return DocumentTitle(DocumentType::Tls, Path());
 }
 
 bool CTlsDoc::Open(const QString &path, UserPrompt &prompt)
