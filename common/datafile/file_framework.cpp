@@ -6,6 +6,7 @@
 #include "common/platform/debug_log.h"
 #include "common/platform/file_system.h"
 #include "common/platform/regular_file.h"
+#include "common/table/cell_pool.h"
 #include "common/text/code_page.h"
 
 #include <QFileInfo>
@@ -266,7 +267,9 @@ void CFileFramework::insertRows(const QStringList &lines)
     for (CTable *table : Sections()) {
         for (int index = table->GetStartLine() + 1; index < table->GetEndLine(); ++index) {
             const QString &line = lines.at(index);
-            const int row = table->InsertRow(LineToParse(*table, line), kTab);
+            const QString parsed = LineToParse(*table, line);
+            const int row = m_cellPool ? table->AddRow(m_cellPool->InternPieces(parsed, kTab))
+                                       : table->InsertRow(parsed, kTab);
             if (row < 0)
                 DebugLog(InsertFailTrace(*table, line) + QLatin1Char('\n'));
             else

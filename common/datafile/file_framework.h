@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class CellPool;
 struct WriteFailure;
 
 // CFileFramework::Open refuses a larger file, as it refuses anything but a regular file.
@@ -63,6 +64,11 @@ public:
     // The sections' text in code page 949, before scrambling.
     QByteArray Serialize() const;
 
+    // Rows that Open loads take their cells from pool (used only while Open runs), so that the cells
+    // a merge copies are shared texts and a load allocates no text the pool holds; nullptr (the
+    // default) gives each cell its own text.
+    void SetCellPool(CellPool *pool) { m_cellPool = pool; }
+
 protected:
     CFileFramework() = default;
 
@@ -112,4 +118,5 @@ private:
     QString m_error;
     int m_systemError = 0;
     Access m_access = Access::ReadWrite;
+    CellPool *m_cellPool = nullptr;
 };

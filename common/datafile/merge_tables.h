@@ -28,6 +28,9 @@ public:
     MergeTables &operator=(const MergeTables &) = delete;
 
     CTableMulti &SwList() const { return m_swList; }
+    // The pool the added rows share their cells through; a file loaded with it (SetCellPool) for
+    // the merge brings texts the rows then share without a copy.
+    CellPool &Cells() { return m_cells; }
     bool HasRightCount() const { return m_rightCount >= 0; }
 
     // Adds the user row "<new id> TAB <cells>"; the new id, or -1 when no id is left or the table

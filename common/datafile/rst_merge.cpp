@@ -41,6 +41,7 @@ bool CFileRST::AddIPTs(const QStringList &names, const CFilePackage *packages, M
     RstMergeSession session(*this);
     for (const QString &name : names) {
         CFileIPT ipt;
+        ipt.SetCellPool(&session.Cells());
         if (ipt.Open(name, false, Access::ReadOnly) && session.AddIPT(&ipt))
             continue;
         DebugLog(QStringLiteral("AddIPT FAIL : %1\n").arg(name));

@@ -23,6 +23,8 @@ public:
 
     // As CFileRST::AddIPT.
     bool AddIPT(CFileIPT *ipt);
+    // The pool to load the session's inspection files with (CFileFramework::SetCellPool).
+    CellPool &Cells() { return m_tables.Cells(); }
     // As CFileRST::mergeRST.
     bool MergeRST(const CFileRST *other);
 

@@ -42,6 +42,7 @@ bool TlsMergeSession::AddIPT(CFileIPT *ipt)
 TlsMergeSession::FileResult TlsMergeSession::AddIPTFile(const QString &path)
 {
     CFileIPT ipt;
+    ipt.SetCellPool(&m_tables.Cells());
     if (!ipt.Open(path, true, CFileFramework::Access::ReadOnly))
         return FileResult::NotReadable;
     return AddIPT(&ipt) ? FileResult::Added : FileResult::NotAdded;

@@ -6,6 +6,7 @@
 #include "common/platform/atomic_write.h"
 #include "common/platform/module_folder.h"
 #include "common/platform/profile_file.h"
+#include "common/table/cell_pool.h"
 #include "common/text/code_page.h"
 #include "tests/support/data_file_fixture.h"
 #include "tests/support/finishes_within.h"
@@ -28,6 +29,17 @@ QString swRow(const QString &first)
     FindingRow row;
     row.gubun = first;
     return row.Cells().join(QLatin1Char('\t'));
+}
+
+// An inspection file with a short row, a long row and an empty line among its findings.
+QString rowsFixture()
+{
+    QStringList shortRow = swRow(u"1"_qs).split(QLatin1Char('\t'));
+    shortRow.removeLast();
+    return u"#HEADER_START\n9.0\t20260101_000000\n#HEADER_END\n#USERINFO_START\n"
+           u"#USERINFO_END\n#SWLIST_START\n"_qs
+           + swRow(u"1"_qs) + u"\n"_qs + shortRow.join(u"\t"_qs) + u"\n"_qs + swRow(u"1"_qs)
+           + u"\tEXTRA\n\n"_qs + swRow(u"2"_qs) + u"\n#SWLIST_END\n"_qs;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -72,6 +84,7 @@ private Q_SLOTS:
     void damagedFiles();
     void secondStartMarkerCounts();
     void refusedRowsAreSkipped();
+    void pooledLoadKeepsTheRows();
     void emptyIptRoundTrip();
     void rowsRoundTrip();
     void openWithoutFullPathLooksInIptFolder();
@@ -220,13 +233,7 @@ void TestDataFile::secondStartMarkerCounts()
 void TestDataFile::refusedRowsAreSkipped()
 {
     const QString path = m_program->path() + u"rows.ipt"_qs;
-    QStringList shortRow = swRow(u"1"_qs).split(QLatin1Char('\t'));
-    shortRow.removeLast();
-    QVERIFY(WriteScrambledFixture(path, u"#HEADER_START\n9.0\t20260101_000000\n#HEADER_END\n#USERINFO_START\n"
-                                        u"#USERINFO_END\n#SWLIST_START\n"_qs
-                                            + swRow(u"1"_qs) + u"\n"_qs + shortRow.join(u"\t"_qs) + u"\n"_qs
-                                            + swRow(u"1"_qs) + u"\tEXTRA\n\n"_qs + swRow(u"2"_qs)
-                                            + u"\n#SWLIST_END\n"_qs));
+    QVERIFY(WriteScrambledFixture(path, rowsFixture()));
     CFileIPT ipt;
     QVERIFY(ipt.Open(path, true));
     QVERIFY(ipt.IsLoaded());
@@ -234,6 +241,23 @@ void TestDataFile::refusedRowsAreSkipped()
     QCOMPARE(ipt.SwList()->GetValue(1, u"GUBUN"_qs), u"2"_qs);
     QCOMPARE(ipt.Header()->GetRowText(0), u"9.0\t20260101_000000\t-"_qs);
     QCOMPARE(ipt.UserInfo()->GetRowCount(), 0);
+}
+
+// Loaded through a merge's pool, a file gives the same rows, and equal cells share one text.
+void TestDataFile::pooledLoadKeepsTheRows()
+{
+    const QString path = m_program->path() + u"pooled.ipt"_qs;
+    QVERIFY(WriteScrambledFixture(path, rowsFixture()));
+    CFileIPT own;
+    QVERIFY(own.Open(path, true, CFileFramework::Access::ReadOnly));
+    CellPool pool;
+    CFileIPT pooled;
+    pooled.SetCellPool(&pool);
+    QVERIFY(pooled.Open(path, true, CFileFramework::Access::ReadOnly));
+    QCOMPARE(pooled.Serialize(), own.Serialize());
+    const QStringList &first = *pooled.SwList()->GetRow(0);
+    const QStringList &second = *pooled.SwList()->GetRow(1);
+    QVERIFY(first.at(1).isSharedWith(second.at(1)));
 }
 
 void TestDataFile::emptyIptRoundTrip()
