@@ -3,6 +3,7 @@
 #include "agent/engine/system/target_system.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -16,6 +17,8 @@ constexpr qsizetype kResumeBelow = kHeldEntriesBudget / 4 * 3;
 constexpr qsizetype kWakeWalkAtHeld = kHeldEntriesBudget / 10;
 // Listings the walk is done with that a worker frees in one go.
 constexpr size_t kDiscardBatch = 64;
+// The lister of a listing made on the walk's own thread.
+constexpr size_t kWalkThread = SIZE_MAX;
 // Tries for the lock before a thread sleeps on it: it is held for moments only, and sleeping on it
 // costs two context switches.
 constexpr int kLockSpins = 200;
@@ -58,6 +61,7 @@ struct FolderPrefetch::Folder
     State state = State::Queued;
     std::optional<WalkEntries> entries;
     bool held = false;               // entries count against the budget
+    size_t lister = kWalkThread;     // the worker that made the listing
     bool dropped = false;            // the walk will not take it
     std::exception_ptr failure;      // what ListFolder threw
     std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
@@ -76,6 +80,13 @@ struct FolderPrefetch::AfterUnlock
     std::vector<std::shared_ptr<const OpenHostFolder>> openFolders;
 };
 
+// A listing the walk is done with and its folders, made by one worker, which frees them.
+struct FolderPrefetch::Discard
+{
+    WalkEntries entries;
+    std::vector<FolderRef> children;
+};
+
 bool FolderPrefetch::LaterInWalk::operator()(const FolderRef &a, const FolderRef &b) const
 {
     return std::lexicographical_compare(b->walkOrder.begin(), b->walkOrder.end(), a->walkOrder.begin(),
@@ -87,11 +98,13 @@ FolderPrefetch::FolderPrefetch(const TargetSystem &system, IsEnterable isEnterab
     : m_system(system),
       m_isEnterable(std::move(isEnterable)),
       m_examined(examined),
-      m_workerCount(static_cast<size_t>(std::max(threads, 0)))
+      m_workerIdle(static_cast<size_t>(std::max(threads, 0))),
+      m_workerCount(static_cast<size_t>(std::max(threads, 0))),
+      m_discarded(m_workerCount)
 {
     m_workers.reserve(m_workerCount);
     for (size_t index = 0; index < m_workerCount; ++index)
-        m_workers.emplace_back([this] { work(); });
+        m_workers.emplace_back([this, index] { work(index); });
 }
 
 FolderPrefetch::~FolderPrefetch()
@@ -121,7 +134,7 @@ std::optional<WalkEntries> FolderPrefetch::Take(const FolderRef &folder)
         lock.unlock();
         Listing listing = list(*folder);
         lockSoon(lock);
-        storeLocked(folder, std::move(listing), false, after);
+        storeLocked(folder, std::move(listing), kWalkThread, after);
     }
     if (folder->state != Folder::State::Listed) {
         m_awaited = folder.get();
@@ -160,11 +173,19 @@ void FolderPrefetch::Leave(const FolderRef &folder, WalkEntries entries)
     AfterUnlock after;
     {
         const std::unique_lock lock = lockSoon(m_mutex);
-        dropLocked(*folder, after);
-        if (m_workerCount > 0) {
-            m_discarded.push_back(std::move(entries));
-            if (m_discarded.size() >= kDiscardBatch)
-                after.workers = std::max<size_t>(after.workers, 1);
+        if (folder->lister == kWalkThread) {
+            dropLocked(*folder, after);
+        } else {
+            Discard discard{std::move(entries), std::exchange(folder->children, {})};
+            for (const FolderRef &child : discard.children) {
+                if (child)
+                    dropLocked(*child, after);
+            }
+            dropLocked(*folder, after);
+            std::vector<Discard> &discards = m_discarded[folder->lister];
+            discards.push_back(std::move(discard));
+            if (discards.size() == kDiscardBatch && m_workerIdle[folder->lister])
+                after.allWorkers = true;
         }
     }
     wake(after);
@@ -244,7 +265,7 @@ FolderPrefetch::Listing FolderPrefetch::list(const Folder &folder) const
     return listing;
 }
 
-void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool held, AfterUnlock &after)
+void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, size_t lister, AfterUnlock &after)
 {
     after.openFolders.push_back(std::move(folder->parent));
     if (folder->dropped) {
@@ -258,7 +279,8 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, bool 
     folder->state = Folder::State::Listed;
     folder->entries = std::move(listing.entries);
     folder->failure = listing.failure;
-    if (held && folder->entries) {
+    folder->lister = lister;
+    if (lister != kWalkThread && folder->entries) {
         folder->held = true;
         m_heldEntries += folder->entries->size();
         m_full = m_full || m_heldEntries >= kHeldEntriesBudget;
@@ -279,32 +301,34 @@ bool FolderPrefetch::isAwaitedListedLocked() const
     return m_awaited && m_awaited->state == Folder::State::Listed;
 }
 
-bool FolderPrefetch::hasWorkLocked() const
+bool FolderPrefetch::hasWorkLocked(size_t worker) const
 {
-    return m_stopping || m_discarded.size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
+    return m_stopping || m_discarded[worker].size() >= kDiscardBatch || (!m_queue.empty() && !m_full);
 }
 
-void FolderPrefetch::work()
+void FolderPrefetch::work(size_t worker)
 {
     // Storing a listing and taking the next folder share one hold of the lock; whom the stored
     // listing wakes is woken once the lock is released.
     AfterUnlock after;
+    std::vector<Discard> done; // kept, so that its place is not freed and allocated again
     std::unique_lock lock = lockSoon(m_mutex);
     while (true) {
-        if (!hasWorkLocked()) {
+        if (!hasWorkLocked(worker)) {
             after.walk = after.walk || isAwaitedListedLocked();
             lock.unlock();
             wake(std::exchange(after, AfterUnlock()));
             lockSoon(lock);
         }
         ++m_idleWorkers;
-        m_workAvailable.wait(lock, [this] { return hasWorkLocked(); });
+        m_workerIdle[worker] = true;
+        m_workAvailable.wait(lock, [this, worker] { return hasWorkLocked(worker); });
+        m_workerIdle[worker] = false;
         --m_idleWorkers;
         if (m_stopping)
             return;
-        if (m_discarded.size() >= kDiscardBatch) {
-            std::vector<WalkEntries> done = std::move(m_discarded);
-            m_discarded.clear();
+        if (m_discarded[worker].size() >= kDiscardBatch) {
+            done.swap(m_discarded[worker]);
             lock.unlock();
             wake(std::exchange(after, AfterUnlock()));
             done.clear();
@@ -323,7 +347,7 @@ void FolderPrefetch::work()
             static_cast<size_t>(std::count_if(listing.children.begin(), listing.children.end(),
                                               [](const FolderRef &child) { return child != nullptr; }));
         lockSoon(lock);
-        storeLocked(folder, std::move(listing), true, after);
+        storeLocked(folder, std::move(listing), worker, after);
         // This worker goes on itself with the first of them.
         after.workers = std::min(after.workers, queued > 0 ? queued - 1 : 0);
     }

@@ -52,12 +52,14 @@ public:
     // The walk will not enter folder: nothing below it is listed any more and what is held of it
     // is freed.
     void Drop(const FolderRef &folder);
-    // The walk is done with folder and its listing entries: Drop, and a worker frees the entries
-    // (freeing them is a large part of the walk's own work).
+    // The walk is done with folder and its listing entries: Drop, and the worker that made the
+    // listing frees the entries and the folders in it (freeing them is a large part of the walk's
+    // own work, and memory is freed fastest by the thread that allocated it).
     void Leave(const FolderRef &folder, WalkEntries entries);
 
 private:
     struct AfterUnlock;
+    struct Discard;
     struct LaterInWalk
     {
         bool operator()(const FolderRef &a, const FolderRef &b) const;
@@ -72,15 +74,16 @@ private:
         std::vector<FolderRef> children; // by entry index; null for entries that are not enterable
     };
 
-    void work();
+    void work(size_t worker);
     // Whether a waiting worker has something to do; with the lock held.
-    bool hasWorkLocked() const;
+    bool hasWorkLocked(size_t worker) const;
     // Whether the folder the walk waits for is listed; with the lock held.
     bool isAwaitedListedLocked() const;
     // Lists folder and prepares its enterable folders; without the lock.
     Listing list(const Folder &folder) const;
     // Stores a listing made for folder and queues its folders; with the lock held.
-    void storeLocked(const FolderRef &folder, Listing listing, bool held, AfterUnlock &after);
+    // lister: the worker that made the listing, kWalkThread for the walk's own thread.
+    void storeLocked(const FolderRef &folder, Listing listing, size_t lister, AfterUnlock &after);
     void dropLocked(Folder &folder, AfterUnlock &after);
     // Takes folder's listing off the budget.
     void releaseLocked(Folder &folder, AfterUnlock &after);
@@ -95,13 +98,16 @@ private:
     std::condition_variable m_listingDone;
     std::priority_queue<FolderRef, std::vector<FolderRef>, LaterInWalk> m_queue;
     qsizetype m_heldEntries = 0;
-    bool m_full = false; // the workers wait until the walk has taken some of what they hold
-    std::vector<WalkEntries> m_discarded;
+    bool m_full = false;               // the workers wait until the walk has taken some of what they hold
     const Folder *m_awaited = nullptr; // the folder the walk waits for
     size_t m_idleWorkers = 0;          // workers waiting for work
+    std::vector<bool> m_workerIdle;    // by worker
     bool m_stopping = false;
     // The number of workers, fixed before the first starts: the workers read it while the vector
     // of their threads is still being filled.
     const size_t m_workerCount;
+    // What the walk is done with, by the worker that made it: memory freed on another thread than
+    // the one that allocated it waits for the allocator's lock of that thread's arena.
+    std::vector<std::vector<Discard>> m_discarded;
     std::vector<std::thread> m_workers;
 };
