@@ -11,10 +11,18 @@
 // Scan and find run alternately after a warm-up, and the median of each counts: wall time, CPU time
 // (user + system; the scan's whole process, find's as its rusage as a child), and the wall time
 // with the process and find limited to two cores.
+//
+// Beside them the floor: the CPU time of the least walk that counts exactly, one that lists every
+// folder and reads the DOS attributes of every entry (the system, temporary and compressed
+// attributes decide whether a file is counted) and does nothing else, on one thread. find reads no
+// attribute of the files it lists; the floor shows what that one read per entry costs beside it,
+// and half of it over find's two-core wall time is the least two-core wall ratio any exact walk on
+// two cores can reach.
 //   ratio: scan wall time / find wall time on two cores (at most 1.2 expected; CPU at most 3)
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/scan_thread.h"
 #include "agent/engine/system/current_target_system.h"
+#include "agent/engine/system/dos_attributes.h"
 #include "agent/engine/system/wine_prefix_system.h"
 #include "common/datafile/file_ipt.h"
 #include "tests/support/data_file_fixture.h"
@@ -28,9 +36,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -272,6 +282,48 @@ Timing timeScan(const QString &iptPath, qint64 files)
     return whole ? Timing{wall, cpuSeconds(after) - cpuSeconds(before)} : Timing{};
 }
 
+// Lists the open folder fd and the folders below it, reading the DOS attributes of every entry;
+// closes fd. The number of entries.
+qint64 walkReadingAttributes(int fd)
+{
+    DIR *folder = fdopendir(fd);
+    if (!folder) {
+        close(fd);
+        return 0;
+    }
+    qint64 entries = 0;
+    std::vector<QByteArray> folders;
+    while (const dirent *entry = readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        ++entries;
+        ReadDosAttributesAt(fd, entry->d_name);
+        if (entry->d_type == DT_DIR)
+            folders.emplace_back(entry->d_name);
+    }
+    for (const QByteArray &name : folders) {
+        const int child = openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child >= 0)
+            entries += walkReadingAttributes(child);
+    }
+    closedir(folder);
+    return entries;
+}
+
+// The CPU time of walkReadingAttributes over folder on this thread; negative when it saw nothing.
+double floorCpuSeconds(const QString &folder)
+{
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const qint64 entries = fd >= 0 ? walkReadingAttributes(fd) : 0;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const double seconds = static_cast<double>(after.tv_sec - before.tv_sec)
+                           + static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    return entries > 0 ? seconds : -1;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -282,23 +334,27 @@ struct Medians
 {
     Timing scan;
     Timing find;
+    double floorCpu = 0;
 };
 
-// kRuns of each, alternating so that both meet the same load; nullopt when one fails.
+// kRuns of each, alternating so that all meet the same load; nullopt when one fails.
 std::optional<Medians> measure(const QString &iptPath, const QString &drive, qint64 files)
 {
-    std::vector<double> scanWall, scanCpu, findWall, findCpu;
+    std::vector<double> scanWall, scanCpu, findWall, findCpu, floorCpu;
     for (int run = 0; run < kRuns; ++run) {
         const Timing scan = timeScan(iptPath, files);
         const Timing find = timeFind(drive);
-        if (scan.wall < 0 || find.wall < 0)
+        const double floor = floorCpuSeconds(drive);
+        if (scan.wall < 0 || find.wall < 0 || floor < 0)
             return std::nullopt;
         scanWall.push_back(scan.wall);
         scanCpu.push_back(scan.cpu);
         findWall.push_back(find.wall);
         findCpu.push_back(find.cpu);
+        floorCpu.push_back(floor);
     }
-    return Medians{{median(scanWall), median(scanCpu)}, {median(findWall), median(findCpu)}};
+    return Medians{
+        {median(scanWall), median(scanCpu)}, {median(findWall), median(findCpu)}, median(floorCpu)};
 }
 
 // Limits this thread, the threads it starts and its children to its first two cores.
@@ -372,6 +428,11 @@ int run(const QString &prefix)
                 static_cast<long long>(tree.files), tree.checklisted, kRuns);
     printTimes("all cores", *all);
     printTimes("two cores", *two);
+    std::printf("floor (each folder listed, the attributes of each entry read, one thread): %.3f s CPU\n",
+                all->floorCpu);
+    std::printf("floor CPU ratio: %.3f\n", all->floorCpu / all->find.cpu);
+    std::printf("floor two-core wall ratio (half the floor over find's two-core wall): %.3f\n",
+                all->floorCpu / 2 / two->find.wall);
     std::printf("wall ratio: %.3f\n", all->scan.wall / all->find.wall);
     std::printf("CPU ratio: %.3f\n", all->scan.cpu / all->find.cpu);
     std::printf("two-core wall ratio: %.3f\n", two->scan.wall / two->find.wall);
