@@ -69,12 +69,16 @@ bool IsSelfOrAbove(const QString &candidate, const QString &folder)
     return folder == candidate || folder.startsWith(JoinHostPath(candidate, QString()));
 }
 
+bool IsAsciiName(const QByteArray &raw)
+{
+    return std::all_of(raw.begin(), raw.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+
 std::optional<QString> StoredName(const QByteArray &raw)
 {
     if (raw == "." || raw == "..")
         return std::nullopt;
-    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char byte) { return (byte & 0x80) == 0; });
-    if (ascii) // text as it stands: the way back to bytes gives them again
+    if (IsAsciiName(raw))
         return QString::fromLatin1(raw);
     QString name = QFile::decodeName(raw);
     if (QFile::encodeName(name) != raw)

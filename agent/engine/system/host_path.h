@@ -27,6 +27,10 @@ bool HostPathExists(const QString &path);
 // True when candidate is folder itself or one of the folders above it.
 bool IsSelfOrAbove(const QString &candidate, const QString &folder);
 
+// Whether every byte of raw is ASCII: such a name is text as it stands (Latin-1 and the way back give
+// the same bytes).
+bool IsAsciiName(const QByteArray &raw);
+
 // The name of a folder's entry as text: nullopt for "." and "..", and for a name that is not valid
 // text (it would not survive the way back to bytes, so it could not be opened by name).
 std::optional<QString> StoredName(const QByteArray &raw);

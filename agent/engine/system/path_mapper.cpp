@@ -51,9 +51,15 @@ bool isNameCharacter(QChar c)
     }
 }
 
-bool isWindowsName(const QString &name)
+bool isWindowsName(QStringView name)
 {
     return std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+// For an ASCII name.
+bool isWindowsName(QLatin1StringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return isNameCharacter(QLatin1Char(c)); });
 }
 
 // "X:\a\b" (or with "/"), with "." dropped and ".." taken back; nullopt for a relative path, a
@@ -388,22 +394,32 @@ std::optional<std::pair<int, QString>> PathMapper::openChild(const OpenHostFolde
 bool PathMapper::addListedEntry(ListingScope &scope, const QByteArray &raw, unsigned char type,
                                 WalkEntries &entries) const
 {
-    const std::optional<QString> name = StoredName(raw);
-    if (!name) {
-        if (raw != "." && raw != "..")
-            TraceInvalidName(scope.windowsBase, raw);
+    // An ASCII name is kept as its bytes until it is needed as text: most files are kept by name
+    // only.
+    if (raw == "." || raw == "..")
+        return false;
+    const bool ascii = IsAsciiName(raw);
+    std::optional<QString> name = ascii ? std::nullopt : StoredName(raw);
+    if (!ascii && !name) {
+        TraceInvalidName(scope.windowsBase, raw);
         return false;
     }
-    if (!isWindowsName(*name))
+    if (ascii ? !isWindowsName(QLatin1StringView(raw)) : !isWindowsName(*name))
         return false;
     if (type == DT_UNKNOWN)
         type = entryTypeAt(scope.fd, raw);
     const bool folder = type == DT_DIR;
     const bool examined = !scope.examined || (type == DT_REG && scope.examined(raw));
     if (type == DT_REG && !examined) {
-        entries.AppendNameOnly(*name, unreadAttributes(scope.fd, raw, false, scope.withoutDosAttributes));
+        const quint32 attributes = unreadAttributes(scope.fd, raw, false, scope.withoutDosAttributes);
+        if (ascii)
+            entries.AppendNameOnly(QLatin1StringView(raw), attributes);
+        else
+            entries.AppendNameOnly(*name, attributes);
         return false;
     }
+    if (ascii)
+        name = QString::fromLatin1(raw);
     std::optional<FolderEntry> entry;
     if (type == DT_LNK) {
         entry = readLinkEntry(JoinHostPath(scope.hostPath, *name), scope.hostPath);

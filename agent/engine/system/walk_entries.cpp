@@ -14,6 +14,12 @@ void WalkEntries::AppendNameOnly(QStringView name, quint32 attributes)
     m_names.append(name);
 }
 
+void WalkEntries::AppendNameOnly(QLatin1StringView name, quint32 attributes)
+{
+    m_slots.push_back({-1, m_names.size(), name.size(), attributes});
+    m_names.append(name);
+}
+
 QStringView WalkEntries::nameOf(const Slot &slot) const
 {
     if (slot.listed >= 0)

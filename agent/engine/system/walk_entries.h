@@ -17,6 +17,7 @@ public:
     void Append(FolderEntry entry);
     // A file with only a name and attributes.
     void AppendNameOnly(QStringView name, quint32 attributes);
+    void AppendNameOnly(QLatin1StringView name, quint32 attributes);
 
     qsizetype size() const { return static_cast<qsizetype>(m_slots.size()); }
     bool isEmpty() const { return m_slots.empty(); }
