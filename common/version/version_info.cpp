@@ -43,15 +43,26 @@ quint32 U32(QByteArrayView bytes, qsizetype at)
 // nullopt when allowEnd is false and no NUL comes.
 std::optional<QString> ReadText(QByteArrayView bytes, qsizetype &at, qsizetype end, bool allowEnd)
 {
-    QString text = QStringLiteral("");
-    while (end - at >= 2) {
-        const char16_t unit = U16(bytes, at);
-        at += 2;
-        if (unit == 0)
-            return text;
-        text.append(QChar(unit));
+    const qsizetype begin = at;
+    bool terminated = false;
+    for (; end - at >= 2; at += 2) {
+        if (U16(bytes, at) == 0) {
+            terminated = true;
+            break;
+        }
     }
-    return allowEnd ? std::optional<QString>(text) : std::nullopt;
+    const qsizetype units = (at - begin) / 2;
+    if (terminated)
+        at += 2;
+    else if (!allowEnd)
+        return std::nullopt;
+    if (units == 0)
+        return QStringLiteral("");
+    QString text(units, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype unit = 0; unit < units; ++unit)
+        out[unit] = QChar(U16(bytes, begin + 2 * unit));
+    return text;
 }
 
 // The block at at, which must lie wholly before limit and have a key that ends inside it.
