@@ -21,6 +21,27 @@
 
 namespace {
 
+// Bytes of listing read in one call: many folders in one, a large one in a few.
+constexpr size_t kListingBufferSize = 32 * 1024;
+
+// Calls take(name, type) for each entry of the open folder fd (the "." and ".." entries included),
+// in listing order, until the listing ends or cannot be read further. Read straight from the
+// kernel, without a directory stream's own checks and buffer for every folder.
+template <typename Take> void forEachListed(int fd, Take take)
+{
+    alignas(dirent64) char buffer[kListingBufferSize];
+    while (true) {
+        const ssize_t read = getdents64(fd, buffer, sizeof buffer);
+        if (read <= 0)
+            return;
+        for (ssize_t at = 0; at < read;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+            take(entry->d_name, entry->d_type);
+            at += entry->d_reclen;
+        }
+    }
+}
+
 struct WindowsPathParts
 {
     QChar drive;
@@ -464,21 +485,16 @@ std::optional<WalkListing> PathMapper::ListWalkFolder(const QString &windowsFold
         opened = openFolder(windowsFolder);
     if (!opened)
         return std::nullopt;
-    DIR *stream = fdopendir(opened->first);
-    if (!stream) {
-        close(opened->first);
-        return std::nullopt;
-    }
-    auto folder = std::make_shared<const OpenHostFolder>(stream, opened->second);
+    auto folder = std::make_shared<const OpenHostFolder>(opened->first, opened->second);
     ListingScope scope{folder->Descriptor(), folder->HostPath(),
                        windowsFolder.size() == 2 ? windowsFolder + QLatin1Char('\\') : windowsFolder,
                        examined};
     WalkListing listing;
     bool holdsFolders = false;
-    while (const dirent *item = readdir(stream)) {
-        const QByteArray raw = QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name)));
-        holdsFolders = addListedEntry(scope, raw, item->d_type, listing.entries) || holdsFolders;
-    }
+    forEachListed(folder->Descriptor(), [&](const char *storedName, unsigned char type) {
+        const QByteArray raw = QByteArray::fromRawData(storedName, qsizetype(strlen(storedName)));
+        holdsFolders = addListedEntry(scope, raw, type, listing.entries) || holdsFolders;
+    });
     listing.entries.SortByName();
     if (holdsFolders)
         listing.folder = std::move(folder);

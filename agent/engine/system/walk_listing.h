@@ -7,24 +7,24 @@
 
 #include <memory>
 
-#include <dirent.h>
+#include <unistd.h>
 
 // A host folder kept open after its listing, so that the folders in it are opened relative to it:
 // one lookup instead of a walk from the root. Closed with its last reference.
 class OpenHostFolder
 {
 public:
-    // Takes stream, the folder at hostPath.
-    OpenHostFolder(DIR *stream, QString hostPath) : m_stream(stream), m_hostPath(std::move(hostPath)) {}
-    ~OpenHostFolder() { closedir(m_stream); }
+    // Takes fd, the open folder at hostPath.
+    OpenHostFolder(int fd, QString hostPath) : m_fd(fd), m_hostPath(std::move(hostPath)) {}
+    ~OpenHostFolder() { close(m_fd); }
     OpenHostFolder(const OpenHostFolder &) = delete;
     OpenHostFolder &operator=(const OpenHostFolder &) = delete;
 
-    int Descriptor() const { return dirfd(m_stream); }
+    int Descriptor() const { return m_fd; }
     const QString &HostPath() const { return m_hostPath; }
 
 private:
-    DIR *m_stream;
+    int m_fd;
     QString m_hostPath;
 };
 
