@@ -22,7 +22,7 @@
 namespace {
 
 // Bytes of listing read in one call: many folders in one, a large one in a few.
-constexpr size_t kListingBufferSize = 32 * 1024;
+constexpr size_t kListingBufferSize = size_t(32) * 1024;
 
 // Calls take(name, type) for each entry of the open folder fd (the "." and ".." entries included),
 // in listing order, until the listing ends or cannot be read further. Read straight from the
