@@ -1,5 +1,7 @@
 #include "common/platform/atomic_write.h"
 
+#include "common/platform/positioned_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,52 +78,39 @@ int createTemporary(const QString &path, QString *temporaryPath, WriteFailure *e
     return -1;
 }
 
+// After a transfer of done of size bytes stopped with code (0: stopped without an error, which
+// counts as silentCode): the failure, "only <done> of <size> bytes could be <what> (<reason>)".
+void setTransferError(WriteFailure *error, const QString &what, qint64 done, qint64 size, int code,
+                      int silentCode)
+{
+    const int reason = code != 0 ? code : silentCode;
+    setError(error,
+             QStringLiteral("only %1 of %2 bytes could be %3 (%4)")
+                 .arg(done)
+                 .arg(size)
+                 .arg(what, QString::fromLocal8Bit(std::strerror(reason))),
+             reason);
+}
+
 bool writeAt(int fd, qint64 offset, QByteArrayView bytes, WriteFailure *error)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count =
-            ::pwrite(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written),
-                     static_cast<off_t>(offset + written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            // A write that takes nothing without an error has run out of space.
-            const int code = count < 0 ? errno : ENOSPC;
-            setError(error,
-                     QStringLiteral("only %1 of %2 bytes could be written (%3)")
-                         .arg(written)
-                         .arg(bytes.size())
-                         .arg(QString::fromLocal8Bit(std::strerror(code))),
-                     code);
-            return false;
-        }
-        written += count;
-    }
-    return true;
+    int code = 0;
+    const qint64 written = WriteFullyAt(fd, bytes.data(), bytes.size(), offset, &code);
+    if (written == bytes.size())
+        return true;
+    // A write that takes nothing without an error has run out of space.
+    setTransferError(error, QStringLiteral("written"), written, bytes.size(), code, ENOSPC);
+    return false;
 }
 
 bool readAt(int fd, qint64 offset, QByteArray &bytes, WriteFailure *error)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
-                                      static_cast<off_t>(offset + done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            const int code = count < 0 ? errno : EIO;
-            setError(error,
-                     QStringLiteral("only %1 of %2 bytes could be read back (%3)")
-                         .arg(done)
-                         .arg(bytes.size())
-                         .arg(QString::fromLocal8Bit(std::strerror(code))),
-                     code);
-            return false;
-        }
-        done += count;
-    }
-    return true;
+    int code = 0;
+    const qint64 done = ReadFullyAt(fd, bytes.data(), bytes.size(), offset, &code);
+    if (done == bytes.size())
+        return true;
+    setTransferError(error, QStringLiteral("read back"), done, bytes.size(), code, EIO);
+    return false;
 }
 
 // Gives fd the permissions of the file at path, when there is one.

@@ -1,13 +1,11 @@
 #include "common/version/byte_source.h"
 
+#include "common/platform/positioned_io.h"
 #include "common/platform/regular_file.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
-
-#include <unistd.h>
 
 namespace {
 
@@ -45,15 +43,7 @@ std::optional<QByteArray> FileByteSource::Read(quint64 offset, quint32 length) c
     if (!IsInside(offset, length, m_size))
         return std::nullopt;
     QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
-    quint32 done = 0;
-    while (done < length) {
-        const ssize_t count =
-            ::pread(m_descriptor, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return std::nullopt;
-        done += static_cast<quint32>(count);
-    }
+    if (ReadFullyAt(m_descriptor, bytes.data(), length, static_cast<qint64>(offset)) != length)
+        return std::nullopt;
     return bytes;
 }
