@@ -56,3 +56,20 @@ private:
     int m_descriptor;
     quint64 m_size;
 };
+
+// Another source read through one window of a few pages: the many small reads a parser makes of one
+// region (the headers, a resource tree) cost one read of the source. A read the window cannot be
+// filled for is made alone, as the other source makes it.
+class WindowedByteSource final : public ByteSource
+{
+public:
+    explicit WindowedByteSource(const ByteSource &source) : m_source(source) {}
+
+    quint64 Size() const override { return m_source.Size(); }
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override;
+
+private:
+    const ByteSource &m_source;
+    mutable quint64 m_windowOffset = 0;
+    mutable QByteArray m_window;
+};

@@ -11,7 +11,8 @@ bool CFileVersion::Open(const QString &path)
         Close();
         return false;
     }
-    return Open(FileByteSource(file));
+    const FileByteSource source(file);
+    return Open(WindowedByteSource(source));
 }
 
 bool CFileVersion::Open(const ByteSource &source)

@@ -49,6 +49,24 @@ private:
     std::unique_ptr<FileByteSource> m_source;
 };
 
+// Bytes in memory, counting the reads made of them.
+class CountingSource final : public ByteSource
+{
+public:
+    explicit CountingSource(QByteArrayView bytes) : m_source(bytes) {}
+    quint64 Size() const override { return m_source.Size(); }
+    std::optional<QByteArray> Read(quint64 offset, quint32 length) const override
+    {
+        ++m_reads;
+        return m_source.Read(offset, length);
+    }
+    int Reads() const { return m_reads; }
+
+private:
+    MemoryByteSource m_source;
+    mutable int m_reads = 0;
+};
+
 } // namespace
 
 class TestByteSource : public QObject
@@ -62,6 +80,8 @@ private Q_SLOTS:
     void fileCutShortGivesFailedReadsNotShortOnes_data();
     void fileCutShortGivesFailedReadsNotShortOnes();
     void readsLeaveTheFileOffsetAlone();
+    void windowServesNearbyReadsFromOneRead();
+    void windowFallsBackToTheExactRangeOfAFileCutShort();
 
 private:
     QString m_path;
@@ -152,6 +172,42 @@ void TestByteSource::readsLeaveTheFileOffsetAlone()
     QVERIFY(open.File()->seek(10));
     QCOMPARE(open.Source()->Read(40, 4), std::optional(Numbered(44).mid(40)));
     QCOMPARE(open.File()->read(2), Numbered(12).mid(10));
+}
+
+// Reads in the order a PE parser makes them: the headers, then a resource tree further on.
+void TestByteSource::windowServesNearbyReadsFromOneRead()
+{
+    constexpr int size = 20000;
+    const QByteArray bytes = Numbered(size);
+    const CountingSource counted(bytes);
+    const WindowedByteSource windowed(counted);
+    const struct
+    {
+        quint64 offset;
+        quint32 length;
+        int readsAfter; // of the counted source, all reads so far
+    } reads[] = {
+        {0, 64, 1},      {128, 24, 1},  {200, 2000, 1}, {8190, 2, 1},  {8190, 4, 2},   {8200, 16, 2},
+        {100, 10, 3},    {19990, 10, 4}, {19990, 11, 4}, {0, size, 5}, {size, 0, 5},
+    };
+    for (const auto &read : reads) {
+        const bool inside = read.offset + read.length <= size;
+        const std::optional<QByteArray> got = windowed.Read(read.offset, read.length);
+        QCOMPARE(got.has_value(), inside);
+        if (inside)
+            QCOMPARE(*got, bytes.mid(qsizetype(read.offset), qsizetype(read.length)));
+        QCOMPARE(counted.Reads(), read.readsAfter);
+    }
+}
+
+void TestByteSource::windowFallsBackToTheExactRangeOfAFileCutShort()
+{
+    const OpenSource open(m_path, false);
+    QVERIFY(open.Source());
+    const WindowedByteSource windowed(*open.Source());
+    QVERIFY(QFile::resize(m_path, kFileSize / 2));
+    QCOMPARE(windowed.Read(4, 8), std::optional(Numbered(12).mid(4)));
+    QCOMPARE(windowed.Read(kFileSize / 2 - 4, 8), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestByteSource)
