@@ -1,22 +1,55 @@
 #include "agent/engine/system/walk_entries.h"
 
+#include "common/text/ascii_case.h"
+
 #include <algorithm>
+
+namespace {
+
+// Room made at the first entry, enough for most folders: they then grow no buffer entry by entry.
+constexpr size_t kFirstSlots = 32;
+constexpr qsizetype kFirstNameCharacters = 512;
+
+// a.compare(b, Qt::CaseInsensitive), without its case folding over the ASCII start of the two.
+int compareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype at = 0;
+    for (; at < common && a[at].unicode() < 0x80 && b[at].unicode() < 0x80; ++at) {
+        const char16_t x = AsciiLower(a[at].unicode());
+        const char16_t y = AsciiLower(b[at].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.sliced(at).compare(b.sliced(at), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void WalkEntries::addSlot(const Slot &slot)
+{
+    if (m_slots.empty()) {
+        m_slots.reserve(kFirstSlots);
+        m_names.reserve(kFirstNameCharacters);
+    }
+    m_slots.push_back(slot);
+}
 
 void WalkEntries::Append(FolderEntry entry)
 {
-    m_slots.push_back({m_listed.size(), 0, 0, 0});
+    addSlot({m_listed.size(), 0, 0, 0});
     m_listed.append(std::move(entry));
 }
 
 void WalkEntries::AppendNameOnly(QStringView name, quint32 attributes)
 {
-    m_slots.push_back({-1, m_names.size(), name.size(), attributes});
+    addSlot({-1, m_names.size(), name.size(), attributes});
     m_names.append(name);
 }
 
 void WalkEntries::AppendNameOnly(QLatin1StringView name, quint32 attributes)
 {
-    m_slots.push_back({-1, m_names.size(), name.size(), attributes});
+    addSlot({-1, m_names.size(), name.size(), attributes});
     m_names.append(name);
 }
 
@@ -32,7 +65,7 @@ void WalkEntries::SortByName()
     std::sort(m_slots.begin(), m_slots.end(), [this](const Slot &a, const Slot &b) {
         const QStringView aName = nameOf(a);
         const QStringView bName = nameOf(b);
-        const int order = aName.compare(bName, Qt::CaseInsensitive);
+        const int order = compareIgnoringCase(aName, bName);
         return order != 0 ? order < 0 : aName < bName;
     });
 }

@@ -43,6 +43,7 @@ private:
         quint32 attributes;
     };
 
+    void addSlot(const Slot &slot);
     QStringView nameOf(const Slot &slot) const;
 
     QList<FolderEntry> m_listed;
