@@ -3,6 +3,7 @@
 #include "agent/engine/scan/scan_messages.h"
 #include "agent/engine/scan/scan_run_state.h"
 #include "agent/engine/scan/status_throttle.h"
+#include "common/text/ascii_case.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +14,21 @@ namespace {
 constexpr std::array<QLatin1StringView, 3> kSkippedFolderWords = {
     QLatin1StringView("onedrive"), QLatin1StringView("google"), QLatin1StringView("$windows")};
 
+// Where word (lower case) first stands in the ASCII path, in any case; -1 when nowhere.
+qsizetype indexInAsciiPath(const QString &path, QLatin1StringView word)
+{
+    const auto found = std::search(path.begin(), path.end(), word.begin(), word.end(),
+                                   [](QChar c, char w) { return AsciiLower(c.unicode()) == char16_t(w); });
+    return found == path.end() ? -1 : found - path.begin();
+}
+
+// A word anywhere in path but at its start, in any case (folded by Qt unless the path is ASCII).
 bool holdsSkippedWord(const QString &path)
 {
-    return std::any_of(
-        kSkippedFolderWords.begin(), kSkippedFolderWords.end(),
-        [&path](QLatin1StringView word) { return path.indexOf(word, 0, Qt::CaseInsensitive) > 0; });
+    const bool ascii = QtPrivate::isAscii(path);
+    return std::any_of(kSkippedFolderWords.begin(), kSkippedFolderWords.end(), [&](QLatin1StringView word) {
+        return (ascii ? indexInAsciiPath(path, word) : path.indexOf(word, 0, Qt::CaseInsensitive)) > 0;
+    });
 }
 
 // "C:\a" and "C:\a\b": the folders that make up the progress range of a drive.

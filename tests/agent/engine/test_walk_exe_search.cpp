@@ -137,6 +137,8 @@ void TestWalkExeSearch::foldersKeptOut_data()
     QTest::newRow("onedrive in any case") << u"Users/kim/OneDrive - Company/"_s;
     QTest::newRow("google anywhere in a name") << u"Program Files/MyGoogleSync/"_s;
     QTest::newRow("$windows folder of an update") << u"$Windows.~BT/"_s;
+    QTest::newRow("google in a Korean path") << u"\uC0AC\uC6A9\uC790/Google \uB4DC\uB77C\uC774\uBE0C/"_s;
+    QTest::newRow("a long s folded to s") << u"$Window\u017F.~BT/"_s;
 }
 
 void TestWalkExeSearch::foldersKeptOut()
