@@ -8,8 +8,9 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <optional>
+
+#include <time.h>
 
 namespace {
 
@@ -31,8 +32,9 @@ std::optional<QString> ReadDriveLetters(const DriveBlock &block)
 
 qint64 ScanClock()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 ScanRunState::ScanRunState()

@@ -48,7 +48,8 @@ struct RunClocks
     qint64 fileStatus = 0;
 };
 
-// Milliseconds of a monotonic clock.
+// Milliseconds of a monotonic clock, read coarsely (to a few milliseconds): it is read for every
+// file a walk passes.
 qint64 ScanClock();
 
 // The state of one inspection run, shared by the main window and the worker thread. The window's

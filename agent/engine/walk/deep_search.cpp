@@ -99,7 +99,8 @@ void DeepSearch::SearchDir(const QString &folder)
         const FolderEntry &entry = top.entries.At(index, nameOnlyFile);
         if (IsPassedOver(entry))
             continue;
-        m_currentFolder = top.windowsPath;
+        if (!m_currentFolder.isSharedWith(top.windowsPath))
+            m_currentFolder = top.windowsPath;
         if (entry.IsFolder()) {
             FolderPrefetch::FolderRef child = prefetch.Child(top.folder, index);
             if (OnDirectory(entry))
