@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -54,7 +55,7 @@ bool isSeparator(QChar c)
 }
 
 // Characters that no Windows file name holds.
-bool isNameCharacter(QChar c)
+constexpr bool isNameCharacter(QChar c)
 {
     switch (c.unicode()) {
     case u'<':
@@ -77,10 +78,21 @@ bool isWindowsName(QStringView name)
     return std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
+// isNameCharacter of each ASCII character.
+constexpr std::array<bool, 0x80> kAsciiNameCharacters = [] {
+    std::array<bool, 0x80> allowed{};
+    for (size_t c = 0; c < allowed.size(); ++c)
+        allowed[c] = isNameCharacter(QChar(static_cast<char16_t>(c)));
+    return allowed;
+}();
+
 // For an ASCII name.
 bool isWindowsName(QLatin1StringView name)
 {
-    return std::all_of(name.begin(), name.end(), [](char c) { return isNameCharacter(QLatin1Char(c)); });
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < kAsciiNameCharacters.size() && kAsciiNameCharacters[byte];
+    });
 }
 
 // "X:\a\b" (or with "/"), with "." dropped and ".." taken back; nullopt for a relative path, a
@@ -161,6 +173,12 @@ quint32 unreadAttributes(int folderFd, const QByteArray &raw, bool folder, bool 
     else if (!withoutDosAttributes)
         dos = ReadDosAttributesAt(folderFd, raw.constData(), &withoutDosAttributes);
     return ListedEntryAttributes(dos, folder, raw);
+}
+
+// The "." and ".." entries of a listing.
+bool isSelfOrParentEntry(const QByteArray &raw)
+{
+    return raw.size() <= 2 && raw.startsWith('.') && raw.endsWith('.');
 }
 
 // The entry of folder named name in any case: the exact name first, else the first match in
@@ -417,7 +435,7 @@ bool PathMapper::addListedEntry(ListingScope &scope, const QByteArray &raw, unsi
 {
     // An ASCII name is kept as its bytes until it is needed as text: most files are kept by name
     // only.
-    if (raw == "." || raw == "..")
+    if (isSelfOrParentEntry(raw))
         return false;
     const bool ascii = IsAsciiName(raw);
     std::optional<QString> name = ascii ? std::nullopt : StoredName(raw);
