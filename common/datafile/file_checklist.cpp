@@ -7,24 +7,26 @@
 
 namespace {
 
-QString keyField(const QString &field)
+QString keyField(QStringView field)
 {
     return WithoutTrailingBlanks(RemoveSpecialChars(field));
 }
 
-QString keyVersion(const QString &version)
+QString keyVersion(QStringView version)
 {
     return RemoveSpecialChars(version).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 } // namespace
 
-QString MakeChecklistKey(const QString &company, const QString &product, const QString &version,
-                         const QString &originalFile)
+QString MakeChecklistKey(QStringView company, QStringView product, QStringView version,
+                         QStringView originalFile)
 {
-    const QString tab = QStringLiteral("\t");
-    return ToLookupKey(keyField(company) + tab + keyField(product) + tab + keyVersion(version) + tab
-                       + keyField(originalFile));
+    const QLatin1Char tab('\t');
+    QString key = keyField(company);
+    key.append(tab).append(keyField(product)).append(tab).append(keyVersion(version)).append(tab);
+    key.append(keyField(originalFile));
+    return std::move(key).toLower(); // ToLookupKey without a copy
 }
 
 CFileCheckList::CFileCheckList()
@@ -38,7 +40,7 @@ CFileCheckList::CFileCheckList()
 
 QString NormaliseChecklistKey(const QString &key)
 {
-    const QStringList fields = key.split(QLatin1Char('\t'));
+    const QList<QStringView> fields = QStringView(key).split(QLatin1Char('\t'));
     if (fields.size() != 4)
         return ToLookupKey(key);
     return MakeChecklistKey(fields.at(0), fields.at(1), fields.at(2), fields.at(3));

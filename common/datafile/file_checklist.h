@@ -49,8 +49,8 @@ private:
 // TAB and lower-cased, each through RemoveSpecialChars with trailing blanks removed; the version
 // also loses every blank and has "," turned into ".". The checklist reader and the scan both build
 // their keys with it, and it is idempotent, so a key built from an already normalised field is the same.
-QString MakeChecklistKey(const QString &company, const QString &product, const QString &version,
-                         const QString &originalFile);
+QString MakeChecklistKey(QStringView company, QStringView product, QStringView version,
+                         QStringView originalFile);
 
 // A key of four fields joined by TAB put through MakeChecklistKey; any other text only lower-cased
 // (no map key has another number of fields, so it is never found).

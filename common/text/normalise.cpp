@@ -54,7 +54,17 @@ QString RemoveSpecialChars(QStringView text)
 {
     QString result;
     result.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t c = text[at].unicode();
+        if (c >= 0x20 && c < 0x7F) { // printable ASCII stays
+            result.append(text[at]);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            ++at;
+        } else if (QChar::isSurrogate(c)) // unpaired, as a conversion to UCS-4 gives it
+            c = QChar::ReplacementCharacter;
         if (isDropped(c))
             continue;
         if (isBlank(c))
