@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr quint32 kWindowSize = 8 * 1024;
+constexpr quint32 kWindowSize = 4 * 1024;
 
 bool IsInside(quint64 offset, quint32 length, quint64 size)
 {

@@ -57,7 +57,7 @@ private:
     quint64 m_size;
 };
 
-// Another source read through one window of a few pages: the many small reads a parser makes of one
+// Another source read through a window of one page: the many small reads a parser makes of one
 // region (the headers, a resource tree) cost one read of the source. A read the window cannot be
 // filled for is made alone, as the other source makes it.
 class WindowedByteSource final : public ByteSource

@@ -187,8 +187,8 @@ void TestByteSource::windowServesNearbyReadsFromOneRead()
         quint32 length;
         int readsAfter; // of the counted source, all reads so far
     } reads[] = {
-        {0, 64, 1},      {128, 24, 1},  {200, 2000, 1}, {8190, 2, 1},  {8190, 4, 2},   {8200, 16, 2},
-        {100, 10, 3},    {19990, 10, 4}, {19990, 11, 4}, {0, size, 5}, {size, 0, 5},
+        {0, 64, 1},   {128, 24, 1},   {200, 2000, 1}, {4094, 2, 1}, {4094, 4, 2}, {4104, 16, 2},
+        {100, 10, 3}, {19990, 10, 4}, {19990, 11, 4}, {0, size, 5}, {size, 0, 5},
     };
     for (const auto &read : reads) {
         const bool inside = read.offset + read.length <= size;
