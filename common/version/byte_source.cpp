@@ -57,7 +57,8 @@ std::optional<QByteArray> WindowedByteSource::Read(quint64 offset, quint32 lengt
     const auto windowSize = static_cast<quint64>(m_window.size());
     if (offset < m_windowOffset || offset - m_windowOffset > windowSize
         || length > windowSize - (offset - m_windowOffset)) {
-        const auto size = static_cast<quint32>(std::min<quint64>(std::max(length, kWindowSize), Size() - offset));
+        const auto size =
+            static_cast<quint32>(std::min<quint64>(std::max(length, kWindowSize), Size() - offset));
         std::optional<QByteArray> window = m_source.Read(offset, size);
         if (!window)
             return m_source.Read(offset, length);

@@ -58,14 +58,14 @@ void TestWalkEntries::sortsListedAndNameOnlyEntriesTogether()
 }
 
 // ASCII letters against the punctuation between the cases, names one of which starts the other,
-// and letters that only full case folding makes ASCII (the Kelvin sign, the long s) or that fold
+// and letters that case folding makes ASCII (the Kelvin sign, the long s) or that fold
 // outside ASCII.
 void TestWalkEntries::sortsAsQtComparesWithoutCase()
 {
-    QStringList names{u"abc"_s,      u"ABCD"_s,       u"abc_"_s,     u"ABC["_s,    u"abc`"_s,     u"Abc1"_s,
-                      u"\u212Aey"_s, u"key"_s,        u"kez"_s,      u"\u017Fa"_s, u"sb"_s,       u"Sa"_s,
-                      u"\u00C9t\u00E9"_s, u"\u00E9T\u00C9x"_s, u"et"_s, u"a\U0001F600"_s, u"A\U0001F601"_s,
-                      u"\uD55C\uAE00"_s, u"a\uD55C"_s, u"A\uAE00b"_s, u"_"_s,         u"~"_s};
+    QStringList names{u"abc"_s, u"ABCD"_s, u"abc_"_s, u"ABC["_s, u"abc`"_s, u"Abc1"_s, u"_"_s, u"~"_s};
+    names << u"\u212Aey"_s << u"key"_s << u"kez"_s << u"\u017Fa"_s << u"sb"_s << u"Sa"_s;
+    names << u"\u00C9t\u00E9"_s << u"\u00E9T\u00C9x"_s << u"et"_s << u"a\U0001F600"_s << u"A\U0001F601"_s;
+    names << u"\uD55C\uAE00"_s << u"a\uD55C"_s << u"A\uAE00b"_s;
     WalkEntries entries;
     for (const QString &name : names)
         entries.AppendNameOnly(name, 0);
