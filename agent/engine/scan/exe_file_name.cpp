@@ -1,6 +1,6 @@
 #include "agent/engine/scan/exe_file_name.h"
 
-#include <algorithm>
+#include "agent/engine/system/host_path.h"
 
 bool IsExeFileName(const QString &name)
 {
@@ -9,9 +9,7 @@ bool IsExeFileName(const QString &name)
 
 bool IsExeStoredName(QByteArrayView storedName)
 {
-    const bool ascii =
-        std::all_of(storedName.begin(), storedName.end(), [](char byte) { return (byte & 0x80) == 0; });
-    if (!ascii) // case folds beyond ASCII
+    if (!IsAsciiName(storedName)) // case folds beyond ASCII
         return IsExeFileName(QString::fromUtf8(storedName));
     return storedName.size() >= 4
            && QLatin1StringView(storedName.last(4)).compare(QLatin1StringView(".exe"), Qt::CaseInsensitive)

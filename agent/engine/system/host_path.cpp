@@ -69,14 +69,19 @@ bool IsSelfOrAbove(const QString &candidate, const QString &folder)
     return folder == candidate || folder.startsWith(JoinHostPath(candidate, QString()));
 }
 
-bool IsAsciiName(const QByteArray &raw)
+bool IsAsciiName(QByteArrayView raw)
 {
     return std::all_of(raw.begin(), raw.end(), [](char byte) { return (byte & 0x80) == 0; });
 }
 
+bool IsSelfOrParentEntry(QByteArrayView raw)
+{
+    return raw.size() <= 2 && raw.startsWith('.') && raw.endsWith('.');
+}
+
 std::optional<QString> StoredName(const QByteArray &raw)
 {
-    if (raw == "." || raw == "..")
+    if (IsSelfOrParentEntry(raw))
         return std::nullopt;
     if (IsAsciiName(raw))
         return QString::fromLatin1(raw);

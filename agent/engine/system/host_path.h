@@ -29,7 +29,10 @@ bool IsSelfOrAbove(const QString &candidate, const QString &folder);
 
 // Whether every byte of raw is ASCII: such a name is text as it stands (Latin-1 and the way back give
 // the same bytes).
-bool IsAsciiName(const QByteArray &raw);
+bool IsAsciiName(QByteArrayView raw);
+
+// The "." and ".." entries of a folder's listing.
+bool IsSelfOrParentEntry(QByteArrayView raw);
 
 // The name of a folder's entry as text: nullopt for "." and "..", and for a name that is not valid
 // text (it would not survive the way back to bytes, so it could not be opened by name).

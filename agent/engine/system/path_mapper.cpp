@@ -175,12 +175,6 @@ quint32 unreadAttributes(int folderFd, const QByteArray &raw, bool folder, bool 
     return ListedEntryAttributes(dos, folder, raw);
 }
 
-// The "." and ".." entries of a listing.
-bool isSelfOrParentEntry(const QByteArray &raw)
-{
-    return raw.size() <= 2 && raw.startsWith('.') && raw.endsWith('.');
-}
-
 // The entry of folder named name in any case: the exact name first, else the first match in
 // alphabetical order.
 std::optional<QString> findChild(const QString &folder, const QString &name)
@@ -435,7 +429,7 @@ bool PathMapper::addListedEntry(ListingScope &scope, const QByteArray &raw, unsi
 {
     // An ASCII name is kept as its bytes until it is needed as text: most files are kept by name
     // only.
-    if (isSelfOrParentEntry(raw))
+    if (IsSelfOrParentEntry(raw))
         return false;
     const bool ascii = IsAsciiName(raw);
     std::optional<QString> name = ascii ? std::nullopt : StoredName(raw);
