@@ -292,7 +292,8 @@ void FolderPrefetch::storeLocked(const FolderRef &folder, Listing listing, size_
             ++after.workers;
         }
     }
-    after.workers = std::min(after.workers, m_idleWorkers); // only those that wait are woken
+    const auto idle = static_cast<size_t>(std::count(m_workerIdle.begin(), m_workerIdle.end(), true));
+    after.workers = std::min(after.workers, idle); // only those that wait are woken
     after.walk = after.walk || (isAwaitedListedLocked() && m_heldEntries >= kWakeWalkAtHeld);
 }
 
@@ -320,11 +321,9 @@ void FolderPrefetch::work(size_t worker)
             wake(std::exchange(after, AfterUnlock()));
             lockSoon(lock);
         }
-        ++m_idleWorkers;
         m_workerIdle[worker] = true;
         m_workAvailable.wait(lock, [this, worker] { return hasWorkLocked(worker); });
         m_workerIdle[worker] = false;
-        --m_idleWorkers;
         if (m_stopping)
             return;
         if (m_discarded[worker].size() >= kDiscardBatch) {

@@ -100,8 +100,7 @@ private:
     qsizetype m_heldEntries = 0;
     bool m_full = false;               // the workers wait until the walk has taken some of what they hold
     const Folder *m_awaited = nullptr; // the folder the walk waits for
-    size_t m_idleWorkers = 0;          // workers waiting for work
-    std::vector<bool> m_workerIdle;    // by worker
+    std::vector<bool> m_workerIdle;    // by worker: waiting for work
     bool m_stopping = false;
     // The number of workers, fixed before the first starts: the workers read it while the vector
     // of their threads is still being filled.
